@@ -1,0 +1,86 @@
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+std::mutex Log::mutex_;
+std::vector<std::shared_ptr<LogSink>> Log::sinks_;
+
+std::string_view levelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::add(std::shared_ptr<LogSink> sink) {
+    std::lock_guard lock(mutex_);
+    sinks_.push_back(std::move(sink));
+}
+
+void Log::remove(const std::shared_ptr<LogSink>& sink) {
+    std::lock_guard lock(mutex_);
+    std::erase(sinks_, sink);
+}
+
+void Log::write(LogLevel level, std::string_view line) {
+    std::lock_guard lock(mutex_);
+    for (auto& sink : sinks_) sink->write(level, line);
+}
+
+void StderrSink::write(LogLevel level, std::string_view line) {
+    if (level < minimum_) return;
+    if (level == LogLevel::Info)
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    else
+        std::fprintf(stderr, "%s: %.*s\n", levelName(level).data(), static_cast<int>(line.size()),
+                     line.data());
+}
+
+FileSink::FileSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
+
+FileSink::~FileSink() {
+    if (file_) std::fclose(file_);
+}
+
+void FileSink::write(LogLevel level, std::string_view line) {
+    if (!file_) return;
+    std::fprintf(file_, "[%s] %.*s\n", levelName(level).data(), static_cast<int>(line.size()),
+                 line.data());
+    std::fflush(file_);
+}
+
+void MemorySink::write(LogLevel level, std::string_view line) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back({level, std::string(line)});
+}
+
+std::vector<MemorySink::Line> MemorySink::lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+std::vector<std::string> MemorySink::texts(LogLevel minimum) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (const auto& l : lines_)
+        if (l.level >= minimum) out.push_back(l.text);
+    return out;
+}
+
+bool MemorySink::contains(std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) { return l.text == text; });
+}
+
+void MemorySink::clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
+}  // namespace engine
