@@ -1,0 +1,58 @@
+#pragma once
+// A component of a scene object: engine parts (bodies, colliders, images, animators,
+// sound sources) and the game's behaviour scripts alike.
+
+#include <memory>
+
+#include "engine/core/object_id.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+struct TypeInfo;
+
+class Component {
+public:
+    Component() = default;
+    // A copy carries the settings, not the attachment: it starts unattached and asleep.
+    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    virtual const TypeInfo& type() const = 0;
+
+    // The object this component is on. Throws MissingReference once that object is
+    // destroyed (a script held by class data may outlive its object).
+    GameObject& gameObject() const;
+    Transform& transform() const;
+    ObjectId ownerId() const { return owner_; }
+    bool attached() const { return owner_.valid(); }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const { return live_; }
+
+protected:
+    // Lifecycle, called by the engine. awake once after the component's scene or copy is
+    // built; enable / disable whenever isActiveAndEnabled changes; destroy once.
+    virtual void onAwake() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+
+    void refreshLive();  // re-evaluates isActiveAndEnabled and notifies on a change
+
+    ObjectId owner_;
+    bool enabled_ = true;
+    bool awake_ = false;
+    bool live_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#pragma once
+// How a component type describes itself once. A type declares
+//
+//   static constexpr const char* kTypeName = "Character";
+//   static void describe(TypeBuilder<Character>& t) {
+//       t.field("rb", &Character::rb).field("chair", &Character::chair);
+//       t.operation("OnbtnClick", &Character::OnbtnClick);
+//   }
+//
+// and derives from Described<Character> (or Described<Character, Component>).
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/script.h"
+#include "engine/core/type_info.h"
+
+namespace engine {
+
+template <class T>
+const TypeInfo& typeInfo();
+
+template <class T, class Base = Script>
+class Described : public Base {
+public:
+    using Base::Base;
+    const TypeInfo& type() const override { return typeInfo<T>(); }
+};
+
+namespace detail {
+
+template <class M>
+struct FieldTraits;
+
+template <>
+struct FieldTraits<bool> {
+    static constexpr FieldKind kind = FieldKind::Bool;
+};
+template <>
+struct FieldTraits<int> {
+    static constexpr FieldKind kind = FieldKind::Int;
+};
+template <>
+struct FieldTraits<float> {
+    static constexpr FieldKind kind = FieldKind::Float;
+};
+template <>
+struct FieldTraits<std::string> {
+    static constexpr FieldKind kind = FieldKind::String;
+};
+template <>
+struct FieldTraits<Vec3> {
+    static constexpr FieldKind kind = FieldKind::Vec3;
+};
+template <>
+struct FieldTraits<Color> {
+    static constexpr FieldKind kind = FieldKind::Color;
+};
+template <>
+struct FieldTraits<std::vector<float>> {
+    static constexpr FieldKind kind = FieldKind::FloatList;
+};
+template <>
+struct FieldTraits<std::vector<std::string>> {
+    static constexpr FieldKind kind = FieldKind::StringList;
+};
+template <class T>
+struct FieldTraits<Ref<T>> {
+    static constexpr FieldKind kind =
+        std::is_same_v<T, GameObject> ? FieldKind::Object : FieldKind::Component;
+    using Target = T;
+};
+template <class T>
+struct FieldTraits<RefList<T>> {
+    static constexpr FieldKind kind =
+        std::is_same_v<T, GameObject> ? FieldKind::ObjectList : FieldKind::ComponentList;
+    using Target = T;
+};
+
+template <class M>
+void assign(M& member, const FieldValue& value, const char* label) {
+    if constexpr (requires { typename FieldTraits<M>::Target; }) {
+        using Target = typename FieldTraits<M>::Target;
+        if constexpr (std::is_same_v<M, Ref<Target>>) {
+            member.bind(std::get<ObjectLink>(value), label);
+        } else {
+            member.clear();
+            member.setLabel(label);
+            const auto& links = std::get<std::vector<ObjectLink>>(value);
+            for (std::size_t i = 0; i < links.size(); ++i) {
+                std::string itemLabel = std::string(label) + "[" + std::to_string(i) + "]";
+                member.push_back(Ref<Target>(links[i], internLabel(itemLabel)));
+            }
+        }
+    } else {
+        member = std::get<M>(value);
+    }
+}
+
+template <class M>
+FieldValue read(const M& member) {
+    if constexpr (requires { typename FieldTraits<M>::Target; }) {
+        using Target = typename FieldTraits<M>::Target;
+        if constexpr (std::is_same_v<M, Ref<Target>>) {
+            return member.link();
+        } else {
+            std::vector<ObjectLink> links;
+            for (const auto& r : member) links.push_back(r.link());
+            return links;
+        }
+    } else {
+        return member;
+    }
+}
+
+}  // namespace detail
+
+template <class C>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class M>
+    TypeBuilder& field(std::string name, M C::*member) {
+        using Traits = detail::FieldTraits<M>;
+        FieldInfo f{.name = name, .kind = Traits::kind};
+        if constexpr (requires { typename Traits::Target; }) {
+            if constexpr (!std::is_same_v<typename Traits::Target, GameObject>)
+                f.target = &typeInfo<typename Traits::Target>;
+        }
+        const char* label = internLabel(info_.name + "." + name);
+        f.set = [member, label](Component& c, const FieldValue& v) {
+            detail::assign(static_cast<C&>(c).*member, v, label);
+        };
+        f.get = [member](const Component& c) {
+            return detail::read(static_cast<const C&>(c).*member);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // An enum field, written in content as one of the names.
+    template <class E>
+    TypeBuilder& field(std::string name, E C::*member,
+                       std::initializer_list<std::pair<const char*, E>> names) {
+        static_assert(std::is_enum_v<E>);
+        FieldInfo f{.name = std::move(name), .kind = FieldKind::Enum};
+        std::vector<std::pair<std::string, E>> table;
+        for (const auto& [text, value] : names) {
+            f.enumNames.emplace_back(text);
+            table.emplace_back(text, value);
+        }
+        f.set = [member, table](Component& c, const FieldValue& v) {
+            const auto& text = std::get<std::string>(v);
+            for (const auto& [t, value] : table)
+                if (t == text) static_cast<C&>(c).*member = value;
+        };
+        f.get = [member, table](const Component& c) -> FieldValue {
+            for (const auto& [t, value] : table)
+                if (value == static_cast<const C&>(c).*member) return t;
+            return std::string();
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    TypeBuilder& operation(std::string name, void (C::*fn)()) {
+        info_.operations.push_back(
+            {std::move(name), [fn](Component& c) { (static_cast<C&>(c).*fn)(); }});
+        return *this;
+    }
+
+    TypeBuilder& routine(std::string name, Routine (C::*fn)()) {
+        info_.routines.push_back({std::move(name), false, [fn](Component& c, ObjectLink) {
+                                      return (static_cast<C&>(c).*fn)();
+                                  }});
+        return *this;
+    }
+
+    TypeBuilder& routine(std::string name, Routine (C::*fn)(Ref<GameObject>)) {
+        info_.routines.push_back({std::move(name), true, [fn](Component& c, ObjectLink arg) {
+                                      return (static_cast<C&>(c).*fn)(Ref<GameObject>(arg));
+                                  }});
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+template <class T>
+const TypeInfo& typeInfo() {
+    static const TypeInfo info = [] {
+        TypeInfo t;
+        t.name = T::kTypeName;
+        if constexpr (!std::is_abstract_v<T>) {
+            t.create = [] { return std::shared_ptr<Component>(std::make_shared<T>()); };
+            t.clone = [](const Component& c) {
+                return std::shared_ptr<Component>(std::make_shared<T>(static_cast<const T&>(c)));
+            };
+        }
+        t.matches = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) {
+            TypeBuilder<T> builder(t);
+            T::describe(builder);
+        }
+        return t;
+    }();
+    return info;
+}
+
+// Makes a type known to content by its name.
+template <class T>
+void registerType() {
+    TypeRegistry::instance().add(typeInfo<T>());
+}
+
+}  // namespace engine

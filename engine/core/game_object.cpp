@@ -1,0 +1,56 @@
+#include "engine/core/game_object.h"
+
+#include <algorithm>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+GameObject::GameObject(ObjectId id, std::string name, Scene* scene)
+    : id_(id), name_(std::move(name)), scene_(scene) {}
+
+GameObject::~GameObject() = default;
+
+std::string GameObject::path() const {
+    std::string out = name_;
+    for (const Transform* t = transform_.parent(); t; t = t->parent())
+        out = t->gameObject().name() + "/" + out;
+    return out;
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    hierarchyChanged();
+}
+
+void GameObject::hierarchyChanged() {
+    const Transform* parent = transform_.parent();
+    const bool inHierarchy = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
+    const bool changed = inHierarchy != activeInHierarchy_;
+    if (!changed) return;
+    activeInHierarchy_ = inHierarchy;
+    if (!inHierarchy) Runtime::current()->routines().stopObject(id_);
+    for (auto& c : components_) c->refreshLive();
+    for (Transform* child : transform_.children()) child->gameObject().hierarchyChanged();
+}
+
+void GameObject::setScene(Scene* scene) {
+    scene_ = scene;
+    for (Transform* child : transform_.children()) child->gameObject().setScene(scene);
+}
+
+Component& GameObject::addComponent(std::shared_ptr<Component> component) {
+    Component& ref = *component;
+    ref.owner_ = id_;
+    components_.push_back(std::move(component));
+    if (awake_) Runtime::current()->wakeComponent(ref);
+    return ref;
+}
+
+std::string missingComponentMessage(const GameObject& object, const char* typeName) {
+    return std::string("no ") + typeName + " on '" + object.name() + "'";
+}
+
+}  // namespace engine

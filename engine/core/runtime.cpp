@@ -1,0 +1,336 @@
+#include "engine/core/runtime.h"
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_map>
+
+#include "engine/core/type_info.h"
+
+namespace engine {
+
+Runtime* Runtime::current_ = nullptr;
+
+Runtime::Runtime() {
+    assert(current_ == nullptr && "one runtime at a time");
+    current_ = this;
+}
+
+Runtime::~Runtime() {
+    // Scripts held by class data may outlive us; they must find no runtime, not a dead one.
+    std::vector<GameObject*> roots;
+    if (scene_) roots = scene_->roots();
+    roots.insert(roots.end(), kept_.roots().begin(), kept_.roots().end());
+    for (GameObject* root : roots) destroy(*root);
+    registry_.sweep();
+    current_ = nullptr;
+}
+
+void Runtime::addSystem(System& system) { systems_.push_back(&system); }
+
+void Runtime::removeSystem(System& system) { std::erase(systems_, &system); }
+
+bool Runtime::systemsBusy() const {
+    return std::any_of(systems_.begin(), systems_.end(), [](System* s) { return s->busy(); });
+}
+
+void Runtime::frame(double dt) {
+    time_.delta = dt;
+    time_.now += dt;
+    ++time_.frame;
+    runStarts();
+    for (System* s : systems_) s->physicsStep(dt);
+    for (System* s : systems_) s->input();
+    runFrameHandlers();
+    runTimers();
+    runRoutines();
+    for (System* s : systems_) s->advance(dt);
+    for (System* s : systems_) s->draw();
+    applyPendingLoad();
+    registry_.sweep();
+}
+
+void Runtime::queueStart(Script& script) { pendingStarts_.emplace_back(script.ownerId(), &script); }
+
+void Runtime::runStarts() {
+    // Scripts that wake during these starts begin on the next frame.
+    scratch_.swap(pendingStarts_);
+    for (auto [owner, script] : scratch_) {
+        if (!registry_.find(owner) || script->started_ || !script->isActiveAndEnabled()) continue;
+        script->started_ = true;
+        guard(*script, "start", [script] { script->start(); });
+    }
+    scratch_.clear();
+}
+
+void Runtime::runFrameHandlers() {
+    // A snapshot: objects made during the frame get their first frame next time.
+    scratch_.clear();
+    forEachObject([this](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (auto& c : o.components())
+            if (auto* s = dynamic_cast<Script*>(c.get()); s && s->started_)
+                scratch_.emplace_back(o.id(), s);
+    });
+    for (auto [owner, script] : scratch_) {
+        if (!registry_.find(owner) || !script->isActiveAndEnabled()) continue;
+        guard(*script, "frame", [script] { script->frame(); });
+    }
+    scratch_.clear();
+}
+
+void Runtime::runTimers() {
+    timers_.runDue(time_.now, [this](const TimerQueue::Entry& e) {
+        if (!registry_.find(e.owner)) return;
+        guard(*e.script, e.op->name, [&] { e.op->call(*e.script); });
+    });
+}
+
+void Runtime::runRoutines() {
+    routines_.runDue(time_.now, [this](RoutineScheduler::Running& r) {
+        if (!registry_.find(r.owner)) {
+            r.stopped = true;
+            return;
+        }
+        Routine::Handle handle = r.handle;
+        Script* script = r.script;
+        const std::string* name = r.name;
+        handle.resume();
+        if (auto error = handle.promise().error) {
+            handle.promise().error = nullptr;
+            guard(*script, *name, [&] { std::rethrow_exception(error); });
+        }
+    });
+}
+
+void Runtime::logMissing(const Component& component, std::string_view handler,
+                         const MissingReference& error) const {
+    const GameObject* object = registry_.find(component.ownerId());
+    std::string line = "missing reference: scene '";
+    line += object && object->scene() ? object->scene()->name() : std::string("?");
+    line += "', object '";
+    line += object ? object->path() : std::string("(destroyed)");
+    line += "', script '" + component.type().name + "', handler '" + std::string(handler) +
+            "': " + error.what();
+    logDebug(line);
+}
+
+// --- scenes ---------------------------------------------------------------------------
+
+bool Runtime::loadNow(std::string_view name) {
+    if (!source_) {
+        logError("cannot load scene '" + std::string(name) + "': no scene source");
+        return false;
+    }
+    std::string error;
+    std::shared_ptr<const PreparedScene> prepared = source_->prepare(name, error);
+    if (!prepared) {
+        logError("cannot load scene '" + std::string(name) + "': " + error);
+        return false;
+    }
+    if (scene_) {
+        const std::vector<GameObject*> roots = scene_->roots();
+        for (GameObject* root : roots) destroy(*root);
+        unloaded_.push_back(std::move(scene_));
+    }
+    scene_ = std::make_unique<Scene>(std::string(name));
+    prepared->build(*this, *scene_);
+    for (System* s : systems_) s->sceneLoaded();
+    logInfo("scene loaded: " + std::string(name));
+    return true;
+}
+
+void Runtime::applyPendingLoad() {
+    if (pendingLoad_.empty()) return;
+    const std::string name = std::exchange(pendingLoad_, {});
+    loadNow(name);
+}
+
+void Runtime::keepAcrossLoads(GameObject& object) {
+    Transform* root = &object.transform();
+    while (root->parent()) root = root->parent();
+    GameObject& top = root->gameObject();
+    if (top.scene() == &kept_) return;
+    root->detach();
+    top.setScene(&kept_);
+    kept_.roots_.push_back(&top);
+}
+
+// --- objects --------------------------------------------------------------------------
+
+GameObject& Runtime::newObject(std::string name, Scene& scene, Transform* parent) {
+    GameObject& object = registry_.create(std::move(name), &scene);
+    if (parent) {
+        object.transform().parent_ = parent;
+        parent->children_.push_back(&object.transform());
+        object.activeInHierarchy_ = parent->gameObject().activeInHierarchy();
+    } else {
+        scene.roots_.push_back(&object);
+    }
+    return object;
+}
+
+namespace {
+// Rebinding each reference field through its description gives it its field's name,
+// so a missing reference says which field it was, however the field was set.
+void labelReferences(Component& c) {
+    for (const FieldInfo& f : c.type().fields)
+        if (isReference(f.kind)) f.set(c, f.get(c));
+}
+}  // namespace
+
+void Runtime::wakeComponent(Component& c) {
+    if (c.awake_) return;
+    labelReferences(c);
+    c.awake_ = true;
+    guard(c, "awake", [&c] { c.onAwake(); });
+    c.refreshLive();
+}
+
+void Runtime::wake(std::span<GameObject* const> inFileOrder) {
+    // Awake for every component first, in file order, then enable for the active ones.
+    for (GameObject* o : inFileOrder) {
+        o->awake_ = true;
+        for (auto& c : o->components_) labelReferences(*c);
+        for (auto& c : o->components_) {
+            c->awake_ = true;
+            guard(*c, "awake", [&c] { c->onAwake(); });
+        }
+    }
+    for (GameObject* o : inFileOrder)
+        for (auto& c : o->components_) c->refreshLive();
+}
+
+GameObject& Runtime::createObject(std::string name, Transform* parent) {
+    Scene& scene = parent ? *parent->gameObject().scene() : *scene_;
+    GameObject& object = newObject(std::move(name), scene, parent);
+    object.awake_ = true;
+    return object;
+}
+
+GameObject& Runtime::instantiate(const GameObject& original, Transform* parent) {
+    Scene& scene = parent ? *parent->gameObject().scene()
+                          : (original.scene() ? *original.scene() : *scene_);
+    std::unordered_map<ObjectId, ObjectId> copies;
+    std::vector<GameObject*> made;
+    auto copyTree = [&](auto& self, const GameObject& from, Transform* under) -> GameObject& {
+        GameObject& to = newObject(from.name(), scene, under);
+        to.tag_ = from.tag_;
+        to.activeSelf_ = from.activeSelf_;
+        to.activeInHierarchy_ = from.activeSelf_ && (!under || under->gameObject().activeInHierarchy());
+        to.transform_.localPosition_ = from.transform_.localPosition_;
+        to.transform_.localRotation_ = from.transform_.localRotation_;
+        to.transform_.localScale_ = from.transform_.localScale_;
+        for (const auto& c : from.components_) {
+            auto copy = c->type().clone(*c);
+            copy->owner_ = to.id_;
+            to.components_.push_back(std::move(copy));
+        }
+        copies[from.id_] = to.id_;
+        made.push_back(&to);
+        for (const Transform* child : from.transform_.children())
+            self(self, child->gameObject(), &to.transform_);
+        return to;
+    };
+    GameObject& top = copyTree(copyTree, original, parent);
+    if (!parent) {
+        top.transform_.localPosition_ = original.transform_.position();
+        top.transform_.localRotation_ = original.transform_.rotation();
+        top.transform_.localScale_ = original.transform_.lossyScale();
+    }
+    // References into the copied tree follow the copy; the rest stay as they were.
+    auto remap = [&](ObjectLink& link) {
+        if (auto it = copies.find(link.object); it != copies.end()) link.object = it->second;
+    };
+    for (GameObject* o : made)
+        for (auto& c : o->components_)
+            for (const FieldInfo& f : c->type().fields) {
+                if (!isReference(f.kind)) continue;
+                FieldValue v = f.get(*c);
+                if (auto* one = std::get_if<ObjectLink>(&v)) remap(*one);
+                if (auto* many = std::get_if<std::vector<ObjectLink>>(&v))
+                    for (auto& l : *many) remap(l);
+                f.set(*c, v);
+            }
+    wake(made);
+    return top;
+}
+
+void Runtime::destroy(GameObject& object) {
+    if (object.destroyed_) return;
+    object.transform_.detach();
+    destroyTree(object);
+}
+
+void Runtime::destroyTree(GameObject& object) {
+    object.destroyed_ = true;
+    for (auto& c : object.components_) {
+        if (c->live_) {
+            c->live_ = false;
+            guard(*c, "disable", [&c] { c->onDisable(); });
+        }
+        c->destroyed_ = true;
+        if (c->awake_) guard(*c, "destroy", [&c] { c->onDestroy(); });
+        if (auto* s = dynamic_cast<Script*>(c.get())) {
+            timers_.cancel(*s, nullptr);
+            routines_.stop(*s, nullptr);
+        }
+    }
+    for (Transform* child : object.transform_.children()) destroyTree(child->gameObject());
+    registry_.retire(object);
+}
+
+GameObject* Runtime::findObject(std::string_view path, bool includeInactive) const {
+    auto visible = [&](const GameObject& o) { return includeInactive || o.activeInHierarchy(); };
+    GameObject* found = nullptr;
+    if (path.find('/') == std::string_view::npos) {
+        forEachObject([&](GameObject& o) {
+            if (!found && o.name() == path && visible(o)) found = &o;
+        });
+        return found;
+    }
+    if (path.front() == '/') path.remove_prefix(1);
+    const auto slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    auto search = [&](const Scene& scene) {
+        for (GameObject* root : scene.roots()) {
+            if (found || root->name() != rootName) continue;
+            Transform* t = root->transform().find(rest);
+            if (t && visible(t->gameObject())) found = &t->gameObject();
+        }
+    };
+    if (scene_) search(*scene_);
+    if (!found) search(kept_);
+    return found;
+}
+
+std::vector<GameObject*> Runtime::findWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    forEachObject([&](GameObject& o) {
+        if (o.activeInHierarchy() && o.tag() == tag) out.push_back(&o);
+    });
+    return out;
+}
+
+void Runtime::sendMessage(GameObject& object, std::string_view operation) {
+    // A copy: an operation may add components to the object.
+    const auto components = object.components();
+    for (const auto& c : components)
+        if (const OperationInfo* op = c->type().operation(operation)) op->call(*c);
+}
+
+void Runtime::appPause(bool paused) {
+    std::vector<std::pair<ObjectId, Script*>> scripts;
+    forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (auto& c : o.components())
+            if (auto* s = dynamic_cast<Script*>(c.get())) scripts.emplace_back(o.id(), s);
+    });
+    for (auto [owner, script] : scripts) {
+        if (!registry_.find(owner)) continue;
+        guard(*script, paused ? "pause" : "resume", [&] { script->appPause(paused); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#pragma once
+// The runtime that scripts live in: the objects, the current scene and the objects
+// kept across loads, simulated time, timed calls, routines, and the frame loop.
+// One runtime is current per process; scripts reach it through the functions at the
+// end of this header.
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/errors.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/core/routines.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_source.h"
+#include "engine/core/script.h"
+#include "engine/core/system.h"
+#include "engine/core/timers.h"
+
+namespace engine {
+
+struct Time {
+    double now = 0;        // seconds since the runtime started
+    double delta = 0;      // length of the current frame
+    std::uint64_t frame = 0;
+};
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime* current() { return current_; }
+
+    Registry& registry() { return registry_; }
+    const Time& time() const { return time_; }
+    TimerQueue& timers() { return timers_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    void setSceneSource(SceneSource* source) { source_ = source; }
+    void addSystem(System& system);
+    void removeSystem(System& system);
+    bool systemsBusy() const;
+
+    // One frame of `dt` seconds, in the engine's fixed order of phases.
+    void frame(double dt);
+
+    // Scenes.
+    Scene* activeScene() const { return scene_.get(); }
+    Scene& keptScene() { return kept_; }
+    // Loads at the end of the current frame; the last request of a frame wins.
+    void requestLoad(std::string name) { pendingLoad_ = std::move(name); }
+    const std::string& pendingLoad() const { return pendingLoad_; }
+    // Loads now. A scene that cannot be prepared is logged and the current one stays.
+    bool loadNow(std::string_view name);
+    void keepAcrossLoads(GameObject& object);
+
+    // Objects.
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
+    void destroy(GameObject& object);
+    // By path from the scene root ("CAR/Mask/Stains/stain1") or, without a slash, by
+    // name anywhere; active objects only unless asked otherwise.
+    GameObject* findObject(std::string_view path, bool includeInactive = false) const;
+    std::vector<GameObject*> findWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType() const;
+    // Calls the named operation on every script of the object that has it.
+    void sendMessage(GameObject& object, std::string_view operation);
+    // Hierarchy order: the scene's roots, then the kept ones; each object before its
+    // children, components in order.
+    template <class F>
+    void forEachObject(F&& f) const;
+
+    // App lifecycle, from the platform: reaches every script on an active object.
+    void appPause(bool paused);
+
+    // Runs one handler of a component. A missing reference ends the handler with one
+    // debug line; it is the only error caught here. Returns false when it was caught.
+    template <class F>
+    bool guard(const Component& component, std::string_view handler, F&& f);
+
+    // Scene building, for content: objects made here sleep until wake().
+    GameObject& newObject(std::string name, Scene& scene, Transform* parent);
+    void wake(std::span<GameObject* const> inFileOrder);
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class Script;
+
+    void runStarts();
+    void runFrameHandlers();
+    void runTimers();
+    void runRoutines();
+    void applyPendingLoad();
+    void destroyTree(GameObject& object);
+    void wakeComponent(Component& component);
+    void queueStart(Script& script);
+    void logMissing(const Component& component, std::string_view handler,
+                    const MissingReference& error) const;
+    template <class F>
+    void forEachInTree(GameObject& object, F&& f) const;
+
+    static Runtime* current_;
+
+    Registry registry_;
+    Time time_;
+    TimerQueue timers_;
+    RoutineScheduler routines_;
+    std::unique_ptr<Scene> scene_;
+    Scene kept_{"DontDestroyOnLoad"};
+    std::vector<std::unique_ptr<Scene>> unloaded_;  // freed with the objects they held
+    std::vector<System*> systems_;
+    SceneSource* source_ = nullptr;
+    std::string pendingLoad_;
+    std::vector<std::pair<ObjectId, Script*>> pendingStarts_;
+    std::vector<std::pair<ObjectId, Script*>> scratch_;
+};
+
+template <class F>
+bool Runtime::guard(const Component& component, std::string_view handler, F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const MissingReference& error) {
+        logMissing(component, handler, error);
+        return false;
+    }
+}
+
+template <class F>
+void Runtime::forEachInTree(GameObject& object, F&& f) const {
+    f(object);
+    for (Transform* child : object.transform().children()) forEachInTree(child->gameObject(), f);
+}
+
+template <class F>
+void Runtime::forEachObject(F&& f) const {
+    if (scene_)
+        for (GameObject* root : scene_->roots()) forEachInTree(*root, f);
+    for (GameObject* root : kept_.roots()) forEachInTree(*root, f);
+}
+
+template <class T>
+T* Runtime::findObjectOfType() const {
+    T* found = nullptr;
+    forEachObject([&](GameObject& o) {
+        if (!found && o.activeInHierarchy()) found = o.findComponent<T>();
+    });
+    return found;
+}
+
+// What scripts use.
+inline Runtime& runtime() { return *Runtime::current(); }
+inline double gameTime() { return runtime().time().now; }
+inline float deltaTime() { return static_cast<float>(runtime().time().delta); }
+inline void loadScene(std::string name) { runtime().requestLoad(std::move(name)); }
+inline void destroy(GameObject& object) { runtime().destroy(object); }
+inline void keepAcrossLoads(GameObject& object) { runtime().keepAcrossLoads(object); }
+inline GameObject* findObject(std::string_view path) { return runtime().findObject(path); }
+template <class T>
+T* findObjectOfType() {
+    return runtime().findObjectOfType<T>();
+}
+
+}  // namespace engine

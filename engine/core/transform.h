@@ -1,0 +1,76 @@
+#pragma once
+// Where an object is: a parent, ordered children, and local position, rotation about z
+// (degrees) and scale. World values are derived from the parents and cached behind a
+// dirty flag.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform& child(int index) const;  // throws MissingReference past the end
+    const std::vector<Transform*>& children() const { return children_; }
+    int siblingIndex() const;
+    // Moves under a new parent (nullptr: a root of its scene). keepWorld keeps the world
+    // position, rotation and scale by recomputing the local values.
+    void setParent(Transform* parent, bool keepWorld = true);
+    void setAsLastSibling();
+    bool isChildOf(const Transform& ancestor) const;
+    // The descendant at a path of child names ("Mask/Stains/stain1"), active or not.
+    Transform* find(std::string_view path) const;
+
+    // Local values.
+    Vec3 localPosition() const { return localPosition_; }
+    float localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalPosition(Vec3 p);
+    void setLocalRotation(float degrees);
+    void setLocalScale(Vec3 s);
+    void rotate(float degrees) { setLocalRotation(localRotation_ + degrees); }
+
+    // World values.
+    Vec3 position() const;
+    float rotation() const;
+    Vec3 lossyScale() const;
+    void setPosition(Vec3 world);
+    void setRotation(float worldDegrees);
+    // Local coordinates of a world point, and back.
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 transformPoint(Vec3 local) const;
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    void markDirty();
+    void updateWorld() const;
+    void detach();
+
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+
+    mutable bool dirty_ = true;
+    mutable Vec3 worldPosition_{};
+    mutable float worldRotation_ = 0;
+    mutable Vec3 worldScale_{1, 1, 1};
+};
+
+}  // namespace engine

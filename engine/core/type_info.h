@@ -1,0 +1,68 @@
+#pragma once
+// What a component type says about itself, once: its name as content spells it, its
+// fields for binding, and its operations and routines callable by name. The scene
+// loader, timed calls, routines, messages and button bindings all go through this.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/field_value.h"
+
+namespace engine {
+
+class Routine;
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind;
+    const TypeInfo& (*target)() = nullptr;  // Component / ComponentList: the type referred to
+    std::vector<std::string> enumNames;    // Enum: the names, in enum order
+    std::function<void(Component&, const FieldValue&)> set;
+    std::function<FieldValue(const Component&)> get;
+};
+
+struct OperationInfo {
+    std::string name;
+    std::function<void(Component&)> call;
+};
+
+struct RoutineInfo {
+    std::string name;
+    bool takesObject = false;  // started with an object as its argument
+    std::function<Routine(Component&, ObjectLink)> start;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+    std::vector<RoutineInfo> routines;
+    std::function<std::shared_ptr<Component>()> create;
+    std::function<std::shared_ptr<Component>(const Component&)> clone;
+    // Whether a Component of type `other` is one of these (for references to a base type).
+    std::function<bool(const Component&)> matches;
+
+    const FieldInfo* field(std::string_view n) const;
+    const OperationInfo* operation(std::string_view n) const;
+    const RoutineInfo* routine(std::string_view n) const;
+};
+
+// Every type content may name, by name. Engine folders and the game register theirs at
+// start-up; the registry lives for the process.
+class TypeRegistry {
+public:
+    static TypeRegistry& instance();
+
+    void add(const TypeInfo& type);
+    const TypeInfo* find(std::string_view name) const;
+    std::vector<std::string> names() const;  // sorted, for error messages
+
+private:
+    std::vector<const TypeInfo*> types_;
+};
+
+}  // namespace engine
