@@ -1,0 +1,17 @@
+#pragma once
+// Reads a content file as JSON with comments allowed.
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// The parsed file, or nullopt with `error` saying where it broke.
+std::optional<nlohmann::json> readJsonFile(const std::string& path, std::string& error);
+
+// A short rendering of a JSON value for "found ..." in messages.
+std::string describeJson(const nlohmann::json& value);
+
+}  // namespace engine

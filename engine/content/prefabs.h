@@ -1,0 +1,36 @@
+#pragma once
+// Prefabs: an object tree in content/prefabs/NAME.json that scene entries instantiate
+// with `"prefab": "NAME"` and patch with their own keys. A patch's plain keys replace the
+// prefab's; its components merge into the prefab's components of the same type (the
+// nth of a type into the nth), its children into the prefab's children of the same name;
+// anything else is added.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class PrefabExpander {
+public:
+    // Loads a prefab's root entry by name; returns false with `error` when it cannot.
+    using Loader = std::function<bool(const std::string& name, nlohmann::json& out,
+                                      std::string& error)>;
+    explicit PrefabExpander(Loader loader) : loader_(std::move(loader)) {}
+
+    // The entry with every prefab in it expanded. Faults are added to `errors` with the
+    // path of the entry they were found in.
+    nlohmann::json expand(const nlohmann::json& entry, const std::string& path,
+                          std::vector<std::pair<std::string, std::string>>& errors);
+
+private:
+    nlohmann::json merged(nlohmann::json base, const nlohmann::json& patch, const std::string& path,
+                          std::vector<std::pair<std::string, std::string>>& errors);
+    Loader loader_;
+    std::vector<std::string> stack_;  // prefabs being expanded, to catch cycles
+};
+
+}  // namespace engine

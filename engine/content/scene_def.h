@@ -1,0 +1,51 @@
+#pragma once
+// A scene as plain definitions: what the parser produces and the builder consumes,
+// so reading and building are tested apart. Objects are flattened in file order
+// (each object before its children); references point at object indices.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/field_value.h"
+#include "engine/core/math.h"
+#include "engine/core/type_info.h"
+
+namespace engine {
+
+struct RefDef {
+    int object = -1;     // index into SceneDef::objects; -1 is unbound
+    int component = -1;  // -1: the object; else the nth component of the field's type
+};
+
+using DefValue = std::variant<FieldValue, RefDef, std::vector<RefDef>>;
+
+struct FieldDef {
+    const FieldInfo* field = nullptr;
+    DefValue value;
+};
+
+struct ComponentDef {
+    const TypeInfo* type = nullptr;
+    bool enabled = true;
+    std::vector<FieldDef> fields;
+};
+
+struct ObjectDef {
+    std::string name;
+    std::string tag;
+    bool active = true;
+    Vec3 position{};
+    float rotation = 0;
+    Vec3 scale{1, 1, 1};
+    int parent = -1;
+    std::vector<int> children;
+    std::vector<ComponentDef> components;
+};
+
+struct SceneDef {
+    std::string name;
+    std::vector<ObjectDef> objects;
+};
+
+}  // namespace engine

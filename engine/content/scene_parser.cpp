@@ -1,0 +1,355 @@
+#include "engine/content/scene_parser.h"
+
+#include <map>
+
+#include "engine/content/field_parser.h"
+#include "engine/content/json_file.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kObjectKeys[] = {"name",  "tag",      "active",   "position", "rotation",
+                                       "scale", "id",       "components", "children"};
+
+std::string joinNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+class Parser {
+public:
+    Parser(const std::string& file, PrefabExpander& prefabs, const TypeRegistry& types)
+        : file_(file), prefabs_(prefabs), types_(types) {}
+
+    ParsedScene run(const std::string& name, const json& root);
+
+private:
+    // Objects: flattened in file order, components kept raw until every object is known.
+    struct Pending {
+        int object;
+        const json* entry;
+    };
+    void error(const std::string& object, const std::string& component, const std::string& field,
+               const std::string& message) {
+        out_.report.errors.push_back({file_, object, component, field, message});
+    }
+    void warn(const std::string& object, const std::string& component, const std::string& field,
+              const std::string& message) {
+        out_.report.warnings.push_back({file_, object, component, field, message});
+    }
+    void readObject(const json& entry, int parent, const std::string& parentPath);
+    void readComponents(int object, const json& list);
+    void readFields(int object, ComponentDef& def, const json& entry);
+    bool resolve(int self, const std::string& path, const FieldInfo& field, RefDef& out,
+                 std::string& problem) const;
+    int descend(int from, std::string_view path) const;
+    std::string pathOf(int object) const { return paths_[static_cast<std::size_t>(object)]; }
+
+    std::string file_;
+    PrefabExpander& prefabs_;
+    const TypeRegistry& types_;
+    ParsedScene out_;
+    std::vector<std::string> paths_;
+    std::vector<json> expanded_;  // kept alive for the pending component entries
+    std::vector<Pending> pending_;
+    struct Field {
+        int object;
+        int component;
+        const json* entry;
+    };
+    std::vector<Field> fields_;
+    std::map<std::string, int> ids_;
+    std::vector<int> roots_;
+    const json* defaults_ = nullptr;
+};
+
+ParsedScene Parser::run(const std::string& name, const json& root) {
+    out_.scene.name = name;
+    if (!root.is_object()) {
+        error("", "", "", "expected a scene object, found " + describeJson(root));
+        return std::move(out_);
+    }
+    for (const auto& [key, value] : root.items())
+        if (key != "objects" && key != "defaults")
+            error("", "", key, "unknown key (a scene has \"objects\" and \"defaults\")");
+    if (root.contains("defaults")) {
+        defaults_ = &root["defaults"];
+        if (!defaults_->is_object()) {
+            error("", "", "defaults", "expected an object of type names, found " +
+                                          describeJson(*defaults_));
+            defaults_ = nullptr;
+        } else {
+            for (const auto& [type, fields] : defaults_->items()) {
+                const TypeInfo* t = types_.find(type);
+                if (!t) error("", type, "", "defaults for an unknown component type");
+                if (!fields.is_object())
+                    error("", type, "", "defaults: expected an object of fields, found " +
+                                            describeJson(fields));
+                else if (t)
+                    for (const auto& [f, v] : fields.items())
+                        if (!t->field(f)) error("", type, f, "defaults for an unknown field");
+            }
+        }
+    }
+    const json* objects = root.contains("objects") ? &root["objects"] : nullptr;
+    if (!objects || !objects->is_array()) {
+        error("", "", "objects", "expected a list of objects");
+        return std::move(out_);
+    }
+    expanded_.reserve(objects->size());
+    for (const json& entry : *objects) {
+        std::vector<std::pair<std::string, std::string>> problems;
+        std::string guess = entry.is_object() && entry.contains("name") && entry["name"].is_string()
+                                ? entry["name"].get<std::string>()
+                                : std::string();
+        expanded_.push_back(prefabs_.expand(entry, guess, problems));
+        for (auto& [where, what] : problems) error(where, "", "", what);
+    }
+    for (const json& entry : expanded_) readObject(entry, -1, "");
+    // Types first, fields second: a reference may name a component of a later object.
+    for (const Pending& p : pending_) readComponents(p.object, *p.entry);
+    for (const Field& f : fields_) {
+        auto& components = out_.scene.objects[static_cast<std::size_t>(f.object)].components;
+        readFields(f.object, components[static_cast<std::size_t>(f.component)], *f.entry);
+    }
+    return std::move(out_);
+}
+
+void Parser::readObject(const json& entry, int parent, const std::string& parentPath) {
+    const std::string where = parentPath.empty() ? "(object)" : parentPath + "/(object)";
+    if (!entry.is_object()) {
+        error(where, "", "", "expected an object, found " + describeJson(entry));
+        return;
+    }
+    if (!entry.contains("name") || !entry["name"].is_string() ||
+        entry["name"].get<std::string>().empty()) {
+        error(where, "", "name", "expected a non-empty name");
+        return;
+    }
+    ObjectDef def;
+    def.name = entry["name"].get<std::string>();
+    def.parent = parent;
+    const std::string path = parentPath.empty() ? def.name : parentPath + "/" + def.name;
+    for (const auto& [key, value] : entry.items()) {
+        if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
+            error(path, "", key,
+                  "unknown key (an object has name, tag, active, position, rotation, scale, id, "
+                  "components, children, prefab)");
+    }
+    auto number = [&](const char* key, float& outValue) {
+        if (!entry.contains(key)) return;
+        if (entry[key].is_number())
+            outValue = entry[key].get<float>();
+        else
+            error(path, "", key, "expected a number, found " + describeJson(entry[key]));
+    };
+    if (entry.contains("tag")) {
+        if (entry["tag"].is_string())
+            def.tag = entry["tag"].get<std::string>();
+        else
+            error(path, "", "tag", "expected a string, found " + describeJson(entry["tag"]));
+    }
+    if (entry.contains("active")) {
+        if (entry["active"].is_boolean())
+            def.active = entry["active"].get<bool>();
+        else
+            error(path, "", "active", "expected true or false, found " + describeJson(entry["active"]));
+    }
+    if (entry.contains("position")) {
+        if (auto p = parseVec3(entry["position"]))
+            def.position = *p;
+        else
+            error(path, "", "position",
+                  "expected [x, y] or [x, y, z], found " + describeJson(entry["position"]));
+    }
+    number("rotation", def.rotation);
+    if (entry.contains("scale")) {
+        const json& s = entry["scale"];
+        if (s.is_number())
+            def.scale = {s.get<float>(), s.get<float>(), s.get<float>()};
+        else if (auto v = parseVec3(s))
+            def.scale = {v->x, v->y, s.size() == 3 ? v->z : 1.0f};
+        else
+            error(path, "", "scale", "expected a number or [x, y, z], found " + describeJson(s));
+    }
+    const int index = static_cast<int>(out_.scene.objects.size());
+    if (entry.contains("id")) {
+        if (!entry["id"].is_string())
+            error(path, "", "id", "expected a string, found " + describeJson(entry["id"]));
+        else if (!ids_.emplace(entry["id"].get<std::string>(), index).second)
+            error(path, "", "id", "the id \"" + entry["id"].get<std::string>() + "\" is taken");
+    }
+    out_.scene.objects.push_back(std::move(def));
+    paths_.push_back(path);
+    if (parent >= 0)
+        out_.scene.objects[static_cast<std::size_t>(parent)].children.push_back(index);
+    else
+        roots_.push_back(index);
+    if (entry.contains("components")) pending_.push_back({index, &entry["components"]});
+    if (entry.contains("children")) {
+        const json& children = entry["children"];
+        if (!children.is_array()) {
+            error(path, "", "children", "expected a list of objects");
+            return;
+        }
+        for (const json& child : children) readObject(child, index, path);
+    }
+}
+
+void Parser::readComponents(int object, const json& list) {
+    const std::string path = pathOf(object);
+    if (!list.is_array()) {
+        error(path, "", "components", "expected a list of components");
+        return;
+    }
+    for (const json& entry : list) {
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            error(path, "", "components", "expected {\"type\": ...}, found " + describeJson(entry));
+            continue;
+        }
+        const std::string type = entry["type"].get<std::string>();
+        const TypeInfo* info = types_.find(type);
+        if (!info) {
+            error(path, type, "",
+                  "unknown component type (known: " + joinNames(types_.names()) + ")");
+            continue;
+        }
+        auto& components = out_.scene.objects[static_cast<std::size_t>(object)].components;
+        fields_.push_back({object, static_cast<int>(components.size()), &entry});
+        ComponentDef def;
+        def.type = info;
+        components.push_back(std::move(def));
+    }
+}
+
+void Parser::readFields(int object, ComponentDef& def, const json& entry) {
+    const std::string path = pathOf(object);
+    const TypeInfo& type = *def.type;
+    const json* typeDefaults =
+        defaults_ && defaults_->contains(type.name) && (*defaults_)[type.name].is_object()
+            ? &(*defaults_)[type.name]
+            : nullptr;
+    for (const auto& [key, value] : entry.items()) {
+        if (key == "type") continue;
+        if (key == "enabled") {
+            if (value.is_boolean())
+                def.enabled = value.get<bool>();
+            else
+                error(path, type.name, key, "expected true or false, found " + describeJson(value));
+            continue;
+        }
+        if (!type.field(key)) {
+            std::vector<std::string> names;
+            for (const auto& f : type.fields) names.push_back(f.name);
+            error(path, type.name, key,
+                  "unknown field (fields: " + (names.empty() ? "none" : joinNames(names)) + ")");
+        }
+    }
+    for (const FieldInfo& field : type.fields) {
+        const json* value = entry.contains(field.name) ? &entry[field.name]
+                            : typeDefaults && typeDefaults->contains(field.name)
+                                ? &(*typeDefaults)[field.name]
+                                : nullptr;
+        if (!value) {
+            if (isReference(field.kind)) warn(path, type.name, field.name, "not bound");
+            continue;
+        }
+        std::string problem;
+        auto parsed = parseField(field, *value, problem);
+        if (!parsed) {
+            error(path, type.name, field.name, problem);
+            continue;
+        }
+        if (parsed->value) {
+            def.fields.push_back({&field, *parsed->value});
+            continue;
+        }
+        std::vector<RefDef> refs;
+        for (std::size_t i = 0; i < parsed->paths.size(); ++i) {
+            RefDef ref;
+            const bool list = field.kind == FieldKind::ObjectList || field.kind == FieldKind::ComponentList;
+            const std::string name = list ? field.name + "[" + std::to_string(i) + "]" : field.name;
+            if (!resolve(object, parsed->paths[i], field, ref, problem))
+                error(path, type.name, name, problem);
+            refs.push_back(ref);
+        }
+        if (field.kind == FieldKind::Object || field.kind == FieldKind::Component)
+            def.fields.push_back({&field, refs.front()});
+        else
+            def.fields.push_back({&field, refs});
+    }
+}
+
+int Parser::descend(int from, std::string_view path) const {
+    int at = from;
+    while (!path.empty() && at >= 0) {
+        const auto slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (name == ".") continue;
+        const ObjectDef& o = out_.scene.objects[static_cast<std::size_t>(at)];
+        if (name == "..") {
+            at = o.parent;
+            continue;
+        }
+        int next = -1;
+        for (int c : o.children)
+            if (out_.scene.objects[static_cast<std::size_t>(c)].name == name) {
+                next = c;
+                break;
+            }
+        at = next;
+    }
+    return at;
+}
+
+bool Parser::resolve(int self, const std::string& path, const FieldInfo& field, RefDef& out,
+                     std::string& problem) const {
+    if (path.empty()) return true;  // null: deliberately unbound
+    int target = -1;
+    if (path[0] == '#') {
+        auto it = ids_.find(path.substr(1));
+        target = it == ids_.end() ? -1 : it->second;
+    } else if (path == "." || path.rfind("./", 0) == 0 || path.rfind("..", 0) == 0) {
+        target = descend(self, path);
+    } else {
+        const auto slash = path.find('/');
+        const std::string rootName = path.substr(0, slash);
+        for (int r : roots_) {
+            if (out_.scene.objects[static_cast<std::size_t>(r)].name != rootName) continue;
+            target = slash == std::string::npos ? r : descend(r, std::string_view(path).substr(slash + 1));
+            if (target >= 0) break;
+        }
+    }
+    if (target < 0) {
+        problem = "no object at \"" + path + "\"";
+        return false;
+    }
+    out.object = target;
+    if (field.kind == FieldKind::Object || field.kind == FieldKind::ObjectList) return true;
+    const TypeInfo& wanted = field.target();
+    const auto& components = out_.scene.objects[static_cast<std::size_t>(target)].components;
+    for (const ComponentDef& c : components)
+        if (c.type == &wanted) {
+            out.component = 0;
+            return true;
+        }
+    std::vector<std::string> found;
+    for (const ComponentDef& c : components) found.push_back(c.type->name);
+    problem = "expected an object with " + wanted.name + " at \"" + path + "\", found one with " +
+              (found.empty() ? std::string("no components") : joinNames(found));
+    return false;
+}
+
+}  // namespace
+
+ParsedScene parseScene(const std::string& name, const std::string& file, const json& root,
+                       PrefabExpander& prefabs, const TypeRegistry& types) {
+    return Parser(file, prefabs, types).run(name, root);
+}
+
+}  // namespace engine
