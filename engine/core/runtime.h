@@ -54,6 +54,7 @@ public:
     // Scenes.
     Scene* activeScene() const { return scene_.get(); }
     Scene& keptScene() { return kept_; }
+    const Scene& keptScene() const { return kept_; }
     // Loads at the end of the current frame; the last request of a frame wins.
     void requestLoad(std::string name) { pendingLoad_ = std::move(name); }
     const std::string& pendingLoad() const { return pendingLoad_; }

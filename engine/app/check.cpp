@@ -1,0 +1,37 @@
+#include "engine/app/check.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/content/scene_library.h"
+#include "engine/services/settings.h"
+
+namespace engine {
+
+int checkContent(const std::string& contentRoot) {
+    int errors = 0, warnings = 0;
+    SettingsLoad settings = Settings::load(std::filesystem::path(contentRoot) / "settings.json");
+    for (const auto& e : settings.errors) std::fprintf(stderr, "error: %s\n", e.c_str());
+    for (const auto& w : settings.warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
+    errors += static_cast<int>(settings.errors.size());
+    warnings += static_cast<int>(settings.warnings.size());
+
+    SceneLibrary library(contentRoot);
+    const auto names = library.sceneNames();
+    for (const auto& name : names) {
+        ContentReport report = library.check(name);
+        for (const auto& e : report.errors) std::fprintf(stderr, "error: %s\n", e.text().c_str());
+        for (const auto& w : report.warnings)
+            std::fprintf(stderr, "warning: %s\n", w.text().c_str());
+        errors += static_cast<int>(report.errors.size());
+        warnings += static_cast<int>(report.warnings.size());
+    }
+    if (names.empty()) {
+        std::fprintf(stderr, "error: %s/scenes: no scene files\n", contentRoot.c_str());
+        ++errors;
+    }
+    std::printf("checked %zu scenes: %d errors, %d warnings\n", names.size(), errors, warnings);
+    return errors ? 1 : 0;
+}
+
+}  // namespace engine

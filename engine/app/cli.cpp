@@ -1,0 +1,94 @@
+#include "engine/app/cli.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/app/bench_load.h"
+#include "engine/app/check.h"
+#include "engine/app/game_host.h"
+#include "engine/app/headless.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: playhouse                         the game in a window\n"
+    "       playhouse --headless --play FILE [--shots DIR] [--dump FILE]\n"
+    "       playhouse --headless [--scene NAME] [--frames N]\n"
+    "       playhouse --check\n"
+    "       playhouse --bench load|park|hose [--frames N]\n";
+
+int usage(const std::string& problem) {
+    std::fprintf(stderr, "playhouse: %s\n%s", problem.c_str(), kUsage);
+    return 2;
+}
+
+struct Args {
+    bool headless = false, check = false;
+    std::string bench, play, shots, dump, scene = "Menu";
+    int frames = -1;
+};
+
+bool parse(int argc, char** argv, Args& a, std::string& problem) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                problem = std::string(args[i]) + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (args[i] == "--headless") a.headless = true;
+        else if (args[i] == "--check") a.check = true;
+        else if (args[i] == "--bench") { if (!value(a.bench)) return false; }
+        else if (args[i] == "--play") { if (!value(a.play)) return false; }
+        else if (args[i] == "--shots") { if (!value(a.shots)) return false; }
+        else if (args[i] == "--dump") { if (!value(a.dump)) return false; }
+        else if (args[i] == "--scene") { if (!value(a.scene)) return false; }
+        else if (args[i] == "--frames") {
+            if (!value(text)) return false;
+            char* end = nullptr;
+            const long n = std::strtol(text.c_str(), &end, 10);
+            if (*end != '\0' || n < 1 || n > 10'000'000) {
+                problem = "--frames: expected a whole number of frames, found \"" + text + "\"";
+                return false;
+            }
+            a.frames = static_cast<int>(n);
+        } else {
+            problem = "unknown option \"" + std::string(args[i]) + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int runPlayhouse(int argc, char** argv) {
+    Args a;
+    std::string problem;
+    if (!parse(argc, argv, a, problem)) return usage(problem);
+    const std::string content = findContentRoot(argc > 0 ? argv[0] : nullptr);
+    if (a.check) return checkContent(content);
+    if (!a.bench.empty()) {
+        if (a.bench == "load") return benchLoad(content, a.frames > 0 ? a.frames : 20);
+        return usage("--bench: unknown workload \"" + a.bench + "\" (load, park, hose)");
+    }
+    HeadlessOptions options{.contentRoot = content,
+                            .playFile = a.play,
+                            .shotsDir = a.shots,
+                            .dumpFile = a.dump,
+                            .scene = a.scene,
+                            .frames = a.frames > 0 ? a.frames : 1};
+    if (!a.headless) std::fprintf(stderr, "playhouse: no window yet, running headless\n");
+    return runHeadless(options);
+}
+
+}  // namespace engine
