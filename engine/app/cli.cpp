@@ -87,7 +87,10 @@ int runPlayhouse(int argc, char** argv) {
                             .dumpFile = a.dump,
                             .scene = a.scene,
                             .frames = a.frames > 0 ? a.frames : 1};
-    if (!a.headless) std::fprintf(stderr, "playhouse: no window yet, running headless\n");
+    if (!a.headless && options.playFile.empty()) {
+        std::fprintf(stderr, "playhouse: no window yet, playing the headless demo\n");
+        options.playFile = content + "/play/demo.play";
+    }
     return runHeadless(options);
 }
 
