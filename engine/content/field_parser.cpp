@@ -125,6 +125,16 @@ std::optional<ParsedField> parseField(const FieldInfo& f, const json& v, std::st
             if (!isPath(v)) return fail();
             out.paths.push_back(v.is_null() ? std::string() : v.get<std::string>());
             break;
+        case FieldKind::CallList:
+            if (!v.is_array()) return fail();
+            for (const auto& c : v) {
+                if (!c.is_object() || !c.contains("target") || !c["target"].is_string() ||
+                    !c.contains("call") || !c["call"].is_string() || c.size() != 2)
+                    return fail();
+                out.paths.push_back(c["target"].get<std::string>());
+                out.operations.push_back(c["call"].get<std::string>());
+            }
+            break;
         case FieldKind::ObjectList:
         case FieldKind::ComponentList:
             if (!v.is_array()) return fail();

@@ -17,6 +17,7 @@ namespace engine {
 struct ParsedField {
     std::optional<FieldValue> value;
     std::vector<std::string> paths;
+    std::vector<std::string> operations;  // CallList: one per path
 };
 
 // The parsed value, or nullopt with `error` saying what was expected and found.

@@ -14,6 +14,11 @@ ObjectLink link(const RefDef& ref, const std::vector<GameObject*>& made) {
 FieldValue toValue(const DefValue& value, const std::vector<GameObject*>& made) {
     if (const auto* plain = std::get_if<FieldValue>(&value)) return *plain;
     if (const auto* one = std::get_if<RefDef>(&value)) return link(*one, made);
+    if (const auto* calls = std::get_if<std::vector<CallDef>>(&value)) {
+        std::vector<Call> out;
+        for (const CallDef& c : *calls) out.push_back({link(c.target, made), c.operation});
+        return out;
+    }
     std::vector<ObjectLink> links;
     for (const RefDef& r : std::get<std::vector<RefDef>>(value)) links.push_back(link(r, made));
     return links;

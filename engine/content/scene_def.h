@@ -18,7 +18,12 @@ struct RefDef {
     int component = -1;  // -1: the object; else the nth component of the field's type
 };
 
-using DefValue = std::variant<FieldValue, RefDef, std::vector<RefDef>>;
+struct CallDef {
+    RefDef target;
+    std::string operation;
+};
+
+using DefValue = std::variant<FieldValue, RefDef, std::vector<RefDef>, std::vector<CallDef>>;
 
 struct FieldDef {
     const FieldInfo* field = nullptr;

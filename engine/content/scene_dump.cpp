@@ -30,7 +30,12 @@ json valueJson(const FieldValue& value) {
                 return json::array({v.r, v.g, v.b, v.a});
             else if constexpr (std::is_same_v<V, ObjectLink>)
                 return linkJson(v);
-            else if constexpr (std::is_same_v<V, std::vector<ObjectLink>>) {
+            else if constexpr (std::is_same_v<V, std::vector<Call>>) {
+                json list = json::array();
+                for (const auto& c : v)
+                    list.push_back({{"target", linkJson(c.target)}, {"call", c.operation}});
+                return list;
+            } else if constexpr (std::is_same_v<V, std::vector<ObjectLink>>) {
                 json list = json::array();
                 for (const auto& l : v) list.push_back(linkJson(l));
                 return list;

@@ -47,6 +47,8 @@ private:
     bool resolve(int self, const std::string& path, const FieldInfo& field, RefDef& out,
                  std::string& problem) const;
     int descend(int from, std::string_view path) const;
+    std::vector<CallDef> readCalls(int object, const TypeInfo& type, const FieldInfo& field,
+                                   const ParsedField& parsed);
     std::string pathOf(int object) const { return paths_[static_cast<std::size_t>(object)]; }
 
     std::string file_;
@@ -255,7 +257,8 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
                                 ? &(*typeDefaults)[field.name]
                                 : nullptr;
         if (!value) {
-            if (isReference(field.kind)) warn(path, type.name, field.name, "not bound");
+            if (isReference(field.kind) && field.kind != FieldKind::CallList)
+                warn(path, type.name, field.name, "not bound");
             continue;
         }
         std::string problem;
@@ -266,6 +269,10 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
         }
         if (parsed->value) {
             def.fields.push_back({&field, *parsed->value});
+            continue;
+        }
+        if (field.kind == FieldKind::CallList) {
+            def.fields.push_back({&field, readCalls(object, type, field, *parsed)});
             continue;
         }
         std::vector<RefDef> refs;
@@ -282,6 +289,34 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
         else
             def.fields.push_back({&field, refs});
     }
+}
+
+std::vector<CallDef> Parser::readCalls(int object, const TypeInfo& type, const FieldInfo& field,
+                                       const ParsedField& parsed) {
+    std::vector<CallDef> calls;
+    for (std::size_t i = 0; i < parsed.paths.size(); ++i) {
+        const std::string name = field.name + "[" + std::to_string(i) + "]";
+        CallDef call{.target = {}, .operation = parsed.operations[i]};
+        std::string problem;
+        if (!resolve(object, parsed.paths[i], field, call.target, problem)) {
+            error(pathOf(object), type.name, name, problem);
+            continue;
+        }
+        // An operation that no script of the target has is a content error, found now.
+        bool known = false;
+        std::vector<std::string> offered;
+        for (const ComponentDef& c : out_.scene.objects[static_cast<std::size_t>(call.target.object)].components)
+            for (const OperationInfo& op : c.type->operations) {
+                known = known || op.name == call.operation;
+                offered.push_back(op.name);
+            }
+        if (!known)
+            error(pathOf(object), type.name, name,
+                  "no script on \"" + parsed.paths[i] + "\" has the operation \"" + call.operation +
+                      "\" (it has: " + (offered.empty() ? std::string("none") : joinNames(offered)) + ")");
+        calls.push_back(std::move(call));
+    }
+    return calls;
 }
 
 int Parser::descend(int from, std::string_view path) const {
@@ -330,7 +365,9 @@ bool Parser::resolve(int self, const std::string& path, const FieldInfo& field, 
         return false;
     }
     out.object = target;
-    if (field.kind == FieldKind::Object || field.kind == FieldKind::ObjectList) return true;
+    if (field.kind == FieldKind::Object || field.kind == FieldKind::ObjectList ||
+        field.kind == FieldKind::CallList)
+        return true;
     const TypeInfo& wanted = field.target();
     const auto& components = out_.scene.objects[static_cast<std::size_t>(target)].components;
     for (const ComponentDef& c : components)

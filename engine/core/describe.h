@@ -69,6 +69,10 @@ template <>
 struct FieldTraits<std::vector<std::string>> {
     static constexpr FieldKind kind = FieldKind::StringList;
 };
+template <>
+struct FieldTraits<std::vector<Call>> {
+    static constexpr FieldKind kind = FieldKind::CallList;
+};
 template <class T>
 struct FieldTraits<Ref<T>> {
     static constexpr FieldKind kind =

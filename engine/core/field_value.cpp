@@ -17,6 +17,7 @@ const char* fieldKindName(FieldKind kind) {
         case FieldKind::ComponentList: return "a list of component references";
         case FieldKind::FloatList: return "a list of numbers";
         case FieldKind::StringList: return "a list of strings";
+        case FieldKind::CallList: return "a list of {\"target\": path, \"call\": operation}";
     }
     return "?";
 }

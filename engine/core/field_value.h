@@ -11,9 +11,16 @@
 
 namespace engine {
 
+// An operation to run by name on an object's scripts: a button's click, for one.
+struct Call {
+    ObjectLink target;
+    std::string operation;
+    friend bool operator==(const Call&, const Call&) = default;
+};
+
 using FieldValue = std::variant<bool, int, float, std::string, Vec3, Color, ObjectLink,
                                 std::vector<ObjectLink>, std::vector<float>,
-                                std::vector<std::string>>;
+                                std::vector<std::string>, std::vector<Call>>;
 
 enum class FieldKind {
     Bool,
@@ -29,13 +36,14 @@ enum class FieldKind {
     ComponentList,  // RefList<T>
     FloatList,
     StringList,
+    CallList,  // std::vector<Call>: content writes [{"target": path, "call": "Operation"}]
 };
 
 const char* fieldKindName(FieldKind kind);
 
 inline bool isReference(FieldKind k) {
     return k == FieldKind::Object || k == FieldKind::Component || k == FieldKind::ObjectList ||
-           k == FieldKind::ComponentList;
+           k == FieldKind::ComponentList || k == FieldKind::CallList;
 }
 
 }  // namespace engine

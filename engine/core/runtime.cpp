@@ -249,6 +249,8 @@ GameObject& Runtime::instantiate(const GameObject& original, Transform* parent) 
                 if (auto* one = std::get_if<ObjectLink>(&v)) remap(*one);
                 if (auto* many = std::get_if<std::vector<ObjectLink>>(&v))
                     for (auto& l : *many) remap(l);
+                if (auto* calls = std::get_if<std::vector<Call>>(&v))
+                    for (auto& c : *calls) remap(c.target);
                 f.set(*c, v);
             }
     wake(made);
@@ -311,6 +313,17 @@ std::vector<GameObject*> Runtime::findWithTag(std::string_view tag) const {
         if (o.activeInHierarchy() && o.tag() == tag) out.push_back(&o);
     });
     return out;
+}
+
+void Runtime::run(const Call& call) {
+    GameObject* target = registry_.find(call.target.object);
+    if (!target) throw MissingReference("the object of '" + call.operation + "' is destroyed");
+    for (const auto& c : target->components())
+        if (const OperationInfo* op = c->type().operation(call.operation)) {
+            op->call(*c);
+            return;
+        }
+    throw MissingReference("no script on '" + target->name() + "' has '" + call.operation + "'");
 }
 
 void Runtime::sendMessage(GameObject& object, std::string_view operation) {

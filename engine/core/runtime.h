@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/errors.h"
+#include "engine/core/field_value.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -72,6 +73,8 @@ public:
     std::vector<GameObject*> findWithTag(std::string_view tag) const;
     template <class T>
     T* findObjectOfType() const;
+    // Runs a bound call: the operation of the first script on its object that has it.
+    void run(const Call& call);
     // Calls the named operation on every script of the object that has it.
     void sendMessage(GameObject& object, std::string_view operation);
     // Hierarchy order: the scene's roots, then the kept ones; each object before its

@@ -32,7 +32,11 @@ public:
         t.field("offset", &Toy::offset).field("tint", &Toy::tint);
         t.field("mode", &Toy::mode, {{"slow", Mode::Slow}, {"fast", Mode::Fast}});
         t.field("target", &Toy::target).field("sound", &Toy::sound).field("seats", &Toy::seats);
+        t.field("onClick", &Toy::onClick).operation("Squeak", &Toy::Squeak);
     }
+    void Squeak() { ++squeaks; }
+    int squeaks = 0;
+    std::vector<Call> onClick;
     int count = 0;
     float speed = 0;
     std::string label;

@@ -22,7 +22,8 @@ TEST_F(ContentTest, BuildsObjectsFieldsReferencesAndDefaults) {
             { "name": "Seats", "scale": 0.5, "children": [
                 { "name": "a" }, { "name": "b", "id": "second", "active": false } ] },
             { "prefab": "kid", "name": "girl3", "position": [3, 4, 0],
-              "components": [ { "type": "Toy", "speed": 2.5, "mode": "fast", "tint": "#ff000080",
+              "components": [ { "type": "Toy", "speed": 2.5,
+                                "onClick": [ { "target": "girl3", "call": "Squeak" } ], "mode": "fast", "tint": "#ff000080",
                                 "label": "x", "offset": [1, 2, 3] } ],
               "children": [ { "name": "Hand", "rotation": 90 } ] }
         ]
@@ -49,6 +50,9 @@ TEST_F(ContentTest, BuildsObjectsFieldsReferencesAndDefaults) {
     EXPECT_EQ(toy.seats[1]->name(), "b") << "an inactive object found by id";
     EXPECT_FALSE(toy.seats[1]->activeSelf());
     EXPECT_EQ(rt.findObject("Seats")->transform().localScale(), (Vec3{0.5f, 0.5f, 0.5f}));
+    ASSERT_EQ(toy.onClick.size(), 1u);
+    rt.run(toy.onClick[0]);
+    EXPECT_EQ(toy.squeaks, 1) << "a bound call runs the operation by name";
 }
 
 struct BadContent {
@@ -97,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "a/(object): name: expected a non-empty name"},
         BadContent{"prefab cycle", R"({"objects": [ {"prefab": "loop", "name": "l"} ]})",
                    "l/loop: prefab 'loop' contains itself"},
+        BadContent{"unknown call", R"({"objects": [ {"name": "a", "components": [
+                   {"type": "Toy", "onClick": [ {"target": ".", "call": "Honk"} ]} ]} ]})",
+                   "a: Toy.onClick[0]: no script on \".\" has the operation \"Honk\" (it has: Squeak)"},
         BadContent{"taken id", R"({"objects": [ {"name": "a", "id": "x"}, {"name": "b", "id": "x"} ]})",
                    "b: id: the id \"x\" is taken"}),
     [](const auto& param) {
