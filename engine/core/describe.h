@@ -9,6 +9,7 @@
 //
 // and derives from Described<Character> (or Described<Character, Component>).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -148,9 +149,34 @@ public:
         return *this;
     }
 
+    // A field inside a member struct, reached by an accessor: [](C& c) -> float& {...}.
+    template <class Access>
+        requires std::is_invocable_v<Access, C&>
+    TypeBuilder& field(std::string name, Access access) {
+        using M = std::remove_reference_t<std::invoke_result_t<Access, C&>>;
+        using Traits = detail::FieldTraits<M>;
+        FieldInfo f{.name = name, .kind = Traits::kind};
+        const char* label = internLabel(info_.name + "." + name);
+        f.set = [access, label](Component& c, const FieldValue& v) {
+            detail::assign(access(static_cast<C&>(c)), v, label);
+        };
+        f.get = [access](const Component& c) {
+            return detail::read(access(const_cast<C&>(static_cast<const C&>(c))));
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     // An enum field, written in content as one of the names.
     template <class E>
     TypeBuilder& field(std::string name, E C::*member,
+                       std::initializer_list<std::pair<const char*, E>> names) {
+        return field(std::move(name), [member](C& c) -> E& { return c.*member; }, names);
+    }
+
+    template <class Access, class E = std::remove_reference_t<std::invoke_result_t<Access, C&>>>
+        requires std::is_invocable_v<Access, C&>
+    TypeBuilder& field(std::string name, Access access,
                        std::initializer_list<std::pair<const char*, E>> names) {
         static_assert(std::is_enum_v<E>);
         FieldInfo f{.name = std::move(name), .kind = FieldKind::Enum};
@@ -159,14 +185,15 @@ public:
             f.enumNames.emplace_back(text);
             table.emplace_back(text, value);
         }
-        f.set = [member, table](Component& c, const FieldValue& v) {
+        f.set = [access, table](Component& c, const FieldValue& v) {
             const auto& text = std::get<std::string>(v);
             for (const auto& [t, value] : table)
-                if (t == text) static_cast<C&>(c).*member = value;
+                if (t == text) access(static_cast<C&>(c)) = value;
         };
-        f.get = [member, table](const Component& c) -> FieldValue {
+        f.get = [access, table](const Component& c) -> FieldValue {
+            const E current = access(const_cast<C&>(static_cast<const C&>(c)));
             for (const auto& [t, value] : table)
-                if (value == static_cast<const C&>(c).*member) return t;
+                if (value == current) return t;
             return std::string();
         };
         info_.fields.push_back(std::move(f));

@@ -1,0 +1,43 @@
+#pragma once
+// The main camera: orthographic, `orthographicSize` world units from the centre to the
+// top edge (5: the screen is 10 units high), looking down +z from its object's position.
+// Converts between logical screen pixels (1280 x 720, origin top left, y down) and world
+// points. Without a camera in the scene, one at (0, 0, -10) of size 5 stands in.
+
+#include "engine/core/describe.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Camera : public Described<Camera, Component> {
+public:
+    static constexpr const char* kTypeName = "Camera";
+    static void describe(TypeBuilder<Camera>& t) {
+        t.field("orthographicSize", &Camera::orthographicSize).field("background", &Camera::background);
+    }
+    static constexpr float kScreenWidth = 1280, kScreenHeight = 720;
+
+    float orthographicSize = 5;
+    Color background{0.55f, 0.80f, 0.95f, 1};
+
+    // The first enabled camera on an active object, or nullptr.
+    static Camera* main();
+};
+
+// The view of a camera, or of the stand-in when there is none.
+struct View {
+    Vec3 position{0, 0, -10};
+    float orthographicSize = 5;
+
+    static View of(const Camera* camera);
+    static View main() { return of(Camera::main()); }
+
+    float pixelsPerUnit() const { return Camera::kScreenHeight / (2 * orthographicSize); }
+    // The world point under a screen point, `depth` units in front of the camera.
+    Vec3 screenToWorld(Vec2 screen, float depth) const;
+    Vec2 worldToScreen(Vec3 world) const;
+};
+
+inline Vec3 screenToWorld(Vec2 screen, float depth) { return View::main().screenToWorld(screen, depth); }
+
+}  // namespace engine

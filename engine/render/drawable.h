@@ -1,0 +1,40 @@
+#pragma once
+// Components that draw a shape on their object: `Image` (interface pictures and buttons,
+// a pointer target) and `SpriteRenderer` (pictures in the world). The shape is centred on
+// the object and sized in its local units; the object's world transform places it. A
+// disabled drawable draws nothing but its object stays; `color` tints the shape.
+
+#include "engine/core/describe.h"
+#include "engine/render/shape.h"
+
+namespace engine {
+
+class Drawable : public Component {
+public:
+    ShapeDef shape;
+    Color color{1, 1, 1, 1};  // the tint: multiplies the shape's own colours
+
+    Color tint() const { return color; }
+    void setColor(Color c) { color = c; }
+    // Whether a world point lies on the shape's box (rotation and scale included).
+    bool contains(Vec2 world) const;
+
+protected:
+    template <class T>
+    static void describeShape(TypeBuilder<T>& t);
+};
+
+class Image : public Described<Image, Drawable> {
+public:
+    static constexpr const char* kTypeName = "Image";
+    static void describe(TypeBuilder<Image>& t);
+    bool raycastTarget = true;  // takes pointer presses for itself and its parents
+};
+
+class SpriteRenderer : public Described<SpriteRenderer, Drawable> {
+public:
+    static constexpr const char* kTypeName = "SpriteRenderer";
+    static void describe(TypeBuilder<SpriteRenderer>& t);
+};
+
+}  // namespace engine
