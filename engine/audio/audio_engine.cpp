@@ -1,0 +1,121 @@
+#include "engine/audio/audio_engine.h"
+
+#include <cmath>
+
+#include "engine/audio/sdl_audio_device.h"
+#include "engine/audio/silent_device.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+AudioEngine::AudioEngine(AudioOutput output) : pipeline_(std::make_unique<AudioPipeline>()) {
+    if (output == AudioOutput::Speakers) device_ = SdlAudioDevice::open(*pipeline_);
+    if (!device_) device_ = std::make_unique<SilentDevice>(*pipeline_);
+}
+
+AudioEngine::~AudioEngine() = default;
+
+SourceId AudioEngine::createSource() {
+    const SourceId id = nextSource_++;
+    sources_.emplace(id, Source{});
+    return id;
+}
+
+void AudioEngine::destroySource(SourceId source) {
+    if (!find(source)) return;
+    send(commands::stop(source));
+    sources_.erase(source);
+}
+
+void AudioEngine::play(SourceId source, const std::shared_ptr<const Clip>& clip, float volume,
+                       float pitch, bool loop) {
+    Source* state = find(source);
+    if (!state || !clip) return;
+    const Command command = commands::play(source, clip.get(), volume, pitch, loop);
+    if (!sendClip(command, clip)) return;
+    state->volume = command.volume;
+    state->pitch = command.pitch;
+    state->clock.start(clip->seconds(), command.pitch, loop);
+}
+
+void AudioEngine::playOneShot(SourceId source, const std::shared_ptr<const Clip>& clip,
+                              float volume) {
+    const Source* state = find(source);
+    if (!state || !clip) return;
+    sendClip(commands::playOneShot(source, clip.get(), volume, state->volume, state->pitch), clip);
+}
+
+void AudioEngine::stop(SourceId source) {
+    Source* state = find(source);
+    if (!state || !send(commands::stop(source))) return;
+    state->clock.playing = false;
+}
+
+void AudioEngine::setVolume(SourceId source, float volume) {
+    Source* state = find(source);
+    const Command command = commands::setVolume(source, volume);
+    if (!state || !send(command)) return;
+    state->volume = command.volume;
+}
+
+void AudioEngine::setPitch(SourceId source, float pitch) {
+    Source* state = find(source);
+    const Command command = commands::setPitch(source, pitch);
+    if (!state || !send(command)) return;
+    state->pitch = command.pitch;
+    state->clock.pitch = command.pitch;
+}
+
+void AudioEngine::setLoop(SourceId source, bool loop) {
+    Source* state = find(source);
+    if (!state || !send(commands::setLoop(source, loop))) return;
+    state->clock.loop = loop;
+}
+
+bool AudioEngine::isPlaying(SourceId source) const {
+    const auto found = sources_.find(source);
+    return found != sources_.end() && found->second.clock.playing;
+}
+
+void AudioEngine::update(float dt) {
+    if (!std::isfinite(dt) || dt < 0) dt = 0;
+    device_->update(dt);
+    for (auto& [id, state] : sources_) state.clock.advance(dt);
+    collectReleased();
+}
+
+AudioEngine::Source* AudioEngine::find(SourceId source) {
+    const auto found = sources_.find(source);
+    return found == sources_.end() ? nullptr : &found->second;
+}
+
+bool AudioEngine::send(const Command& command) {
+    if (pipeline_->commands.push(command)) {
+        warnedFull_ = false;
+        return true;
+    }
+    if (!warnedFull_) logWarning("audio: command queue full, dropping sounds");
+    warnedFull_ = true;
+    return false;
+}
+
+// The release queue has room for every pointer the mixer can hold, so a clip is only
+// sent while fewer than that are out.
+bool AudioEngine::sendClip(const Command& command, const std::shared_ptr<const Clip>& clip) {
+    collectReleased();
+    if (pins_.outstanding() >= ReleaseQueue::capacity()) {
+        if (!warnedFull_) logWarning("audio: too many sounds waiting, dropping sounds");
+        warnedFull_ = true;
+        return false;
+    }
+    if (!send(command)) return false;
+    pins_.hold(clip);
+    return true;
+}
+
+void AudioEngine::collectReleased() {
+    const Clip* clip = nullptr;
+    while (pipeline_->released.pop(clip)) pins_.release(clip);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/audio/clip_library.h"
+
+#include "engine/audio/synth.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kFilePrefix = "file:";
+
+}  // namespace
+
+ClipResult ClipLibrary::get(std::string_view name) {
+    if (auto found = cache_.find(name); found != cache_.end()) return found->second;
+    return cache_.emplace(std::string(name), make(name)).first->second;
+}
+
+ClipResult ClipLibrary::make(std::string_view name) const {
+    if (name.starts_with(kFilePrefix)) return loadFile(name.substr(kFilePrefix.size()));
+    return synthesize(name);
+}
+
+// Content names files inside its own folder; an absolute or escaping path is a content bug.
+ClipResult ClipLibrary::loadFile(std::string_view relative) const {
+    const std::filesystem::path path = std::filesystem::path(relative).lexically_normal();
+    if (relative.empty() || path.is_absolute() || *path.begin() == "..")
+        return {nullptr, "sound file '" + std::string(relative) +
+                             "' must be a path inside the content folder"};
+    return loadWav((root_ / path).string());
+}
+
+}  // namespace engine

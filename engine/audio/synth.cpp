@@ -1,0 +1,87 @@
+#include "engine/audio/synth.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/synth_sounds.h"
+
+namespace engine {
+namespace {
+
+struct Effect {
+    std::string_view name;
+    std::vector<float> (*make)();
+};
+
+constexpr std::array<Effect, 14> kEffects{{
+    {"drum", synth::drum},
+    {"snare", synth::snare},
+    {"cymbal", synth::cymbal},
+    {"click", synth::click},
+    {"pop", synth::pop},
+    {"chime", synth::chime},
+    {"ding", synth::ding},
+    {"whoosh", synth::whoosh},
+    {"swoosh", synth::swoosh},
+    {"splash", synth::splash},
+    {"munch", synth::munch},
+    {"boing", synth::boing},
+    {"tada", synth::tada},
+    {"tune", synth::tune},
+}};
+
+constexpr std::array<std::string_view, kEffects.size()> kEffectNames = [] {
+    std::array<std::string_view, kEffects.size()> names{};
+    for (std::size_t i = 0; i < kEffects.size(); ++i) names[i] = kEffects[i].name;
+    return names;
+}();
+
+// Semitones of each letter above C.
+int letterSemitone(char letter) {
+    constexpr std::array<int, 7> kFromA{9, 11, 0, 2, 4, 5, 7};
+    return letter >= 'A' && letter <= 'G' ? kFromA[letter - 'A'] : -1;
+}
+
+std::string unknownName(std::string_view name) {
+    std::string error = "unknown sound '";
+    error.append(name).append(
+        "'; valid names are piano notes C1..B7 such as C4, F#3 or Bb5, or one of");
+    for (std::string_view effect : kEffectNames) error.append(" ").append(effect);
+    return error;
+}
+
+}  // namespace
+
+std::optional<float> noteFrequency(std::string_view name) {
+    if (name.size() < 2 || name.size() > 3) return std::nullopt;
+    const int semitone = letterSemitone(name[0]);
+    if (semitone < 0) return std::nullopt;
+    int accidental = 0;
+    if (name.size() == 3) {
+        if (name[1] != '#' && name[1] != 'b') return std::nullopt;
+        accidental = name[1] == '#' ? 1 : -1;
+    }
+    const char octave = name.back();
+    if (octave < '1' || octave > '7') return std::nullopt;
+    const int midi = 12 * (octave - '0' + 1) + semitone + accidental;
+    return static_cast<float>(440.0 * std::pow(2.0, (midi - 69) / 12.0));
+}
+
+std::span<const std::string_view> effectNames() {
+    return kEffectNames;
+}
+
+ClipResult synthesize(std::string_view name) {
+    std::vector<float> samples;
+    if (const std::optional<float> hz = noteFrequency(name)) {
+        samples = synth::piano(*hz);
+    } else {
+        for (const Effect& effect : kEffects)
+            if (effect.name == name) samples = effect.make();
+    }
+    if (samples.empty()) return {nullptr, unknownName(name)};
+    return {std::make_shared<const Clip>(Clip{std::string(name), std::move(samples)}), {}};
+}
+
+}  // namespace engine

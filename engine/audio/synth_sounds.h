@@ -1,0 +1,39 @@
+#pragma once
+// The generators behind synthesize(); each returns mono samples at kMixRate.
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace engine::synth {
+
+std::vector<float> piano(double hz);
+std::vector<float> drum();
+std::vector<float> snare();
+std::vector<float> cymbal();
+std::vector<float> click();
+std::vector<float> pop();
+std::vector<float> chime();
+std::vector<float> ding();
+std::vector<float> whoosh();
+std::vector<float> swoosh();
+std::vector<float> splash();
+std::vector<float> munch();
+std::vector<float> boing();
+std::vector<float> tada();
+std::vector<float> tune();
+
+// One overtone of a tone: frequency ratio to the fundamental and level.
+struct Partial {
+    double ratio;
+    float level;
+};
+inline constexpr std::array<Partial, 3> kMusicBox{{{1, 1}, {2, 0.25f}, {3, 0.08f}}};
+inline constexpr std::array<Partial, 3> kBell{{{1, 1}, {2.76, 0.35f}, {5.4, 0.12f}}};
+
+// Adds a struck tone into `out` from frame `start`, ringing for about `seconds`.
+// With `wrap` the tail continues at the start of `out`, for sounds that loop.
+void addTone(std::vector<float>& out, int start, double hz, double seconds, float gain,
+             std::span<const Partial> partials, bool wrap = false);
+
+}  // namespace engine::synth

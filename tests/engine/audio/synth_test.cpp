@@ -1,0 +1,109 @@
+#include "engine/audio/synth.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "pitch_estimate.h"
+
+namespace engine {
+namespace {
+
+float peak(const std::vector<float>& samples, std::size_t begin = 0, std::size_t end = SIZE_MAX) {
+    float loudest = 0;
+    for (std::size_t i = begin; i < std::min(end, samples.size()); ++i)
+        loudest = std::max(loudest, std::fabs(samples[i]));
+    return loudest;
+}
+
+class SynthName : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SynthName, MakesAnAudibleClipThatEndsQuietly) {
+    const ClipResult result = synthesize(GetParam());
+    ASSERT_TRUE(result) << result.error;
+    const Clip& clip = *result.clip;
+    EXPECT_EQ(clip.name, GetParam());
+    ASSERT_GT(clip.frames(), kMixRate / 100);
+    for (float s : clip.samples) ASSERT_TRUE(std::isfinite(s));
+    EXPECT_GT(peak(clip.samples), 0.2f);
+    EXPECT_LE(peak(clip.samples), 0.8f);  // room for a few at once before the limiter
+    if (clip.name != "tune") {            // the tune loops instead
+        EXPECT_LT(std::fabs(clip.samples.back()), 1e-3f) << "ends with a click";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, SynthName,
+                         ::testing::Values("drum", "snare", "cymbal", "click", "pop", "chime",
+                                           "whoosh", "swoosh", "tune", "splash", "munch", "ding",
+                                           "boing", "tada"));
+INSTANTIATE_TEST_SUITE_P(Notes, SynthName,
+                         ::testing::Values("C1", "A4", "F#3", "Bb5", "B7", "Db2", "E#4", "Cb7"));
+
+TEST(Synth, RejectsUnknownNamesAndListsTheValidOnes) {
+    for (const char* name : {"", "H4", "C8", "C0", "C#", "c4", "Cx4", "C#44", "A4 ", "drums",
+                             "Drum", "file:pop.wav"}) {
+        const ClipResult result = synthesize(name);
+        EXPECT_FALSE(result) << name;
+        EXPECT_NE(result.error.find(std::string("'").append(name).append("'")), std::string::npos);
+        for (const char* listed : {"C4", "F#3", "Bb5", "drum", "cymbal", "tune", "splash"})
+            EXPECT_NE(result.error.find(listed), std::string::npos) << listed;
+    }
+}
+
+struct Note {
+    const char* name;
+    double hz;
+};
+
+class NotePitch : public ::testing::TestWithParam<Note> {};
+
+TEST_P(NotePitch, SoundsAtItsEqualTemperedFrequency) {
+    const ClipResult result = synthesize(GetParam().name);
+    ASSERT_TRUE(result);
+    const double measured =
+        testing::estimateFrequency(result.clip->samples, kMixRate / 50, kMixRate / 10, kMixRate);
+    EXPECT_NEAR(measured, GetParam().hz, GetParam().hz * 0.005) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, NotePitch,
+                         ::testing::Values(Note{"A4", 440.0}, Note{"A1", 55.0}, Note{"C4", 261.626},
+                                           Note{"F#3", 184.997}, Note{"Gb3", 184.997},
+                                           Note{"Bb5", 932.328}, Note{"C7", 2093.005},
+                                           Note{"B7", 3951.066}));
+
+TEST(Synth, NotesStrikeQuicklyAndDieAway) {
+    const ClipResult note = synthesize("C4");
+    const std::vector<float>& s = note.clip->samples;
+    const float whole = peak(s);
+    EXPECT_GT(peak(s, 0, kMixRate / 50), 0.9f * whole);  // loudest within 20 ms
+    EXPECT_LT(peak(s, s.size() - kMixRate / 5), 0.1f * whole);
+    EXPECT_NEAR(note.clip->seconds(), 1.5, 0.01);
+}
+
+TEST(Synth, NoiseSoundsAreTheSameEveryTime) {
+    for (const char* name : {"cymbal", "snare", "splash", "munch", "whoosh"})
+        EXPECT_EQ(synthesize(name).clip->samples, synthesize(name).clip->samples) << name;
+}
+
+// Played on loop, the wave runs on from the last sample into the first as smoothly as
+// anywhere inside the tune: a tail cut at the end would jump.
+TEST(Synth, TheTuneLoopsWithoutASeam) {
+    const ClipResult tune = synthesize("tune");
+    const std::vector<float>& s = tune.clip->samples;
+    EXPECT_GE(tune.clip->seconds(), 4.0f);
+    const auto bend = [](float before, float at, float after) {
+        return std::fabs(after - 2 * at + before);
+    };
+    float sharpest = 0;
+    for (std::size_t i = 1; i + 1 < s.size(); ++i)
+        sharpest = std::max(sharpest, bend(s[i - 1], s[i], s[i + 1]));
+    const std::size_t n = s.size();
+    EXPECT_LE(bend(s[n - 2], s[n - 1], s[0]), sharpest);
+    EXPECT_LE(bend(s[n - 1], s[0], s[1]), sharpest);
+    EXPECT_GT(peak(s, n - kMixRate / 2), 0.01f);  // still sounding into the loop point
+}
+
+}  // namespace
+}  // namespace engine
