@@ -8,6 +8,7 @@
 
 #include "engine/app/bench_load.h"
 #include "engine/app/check.h"
+#include "engine/app/engine_types.h"
 #include "engine/app/game_host.h"
 #include "engine/app/headless.h"
 
@@ -72,6 +73,7 @@ bool parse(int argc, char** argv, Args& a, std::string& problem) {
 }  // namespace
 
 int runPlayhouse(int argc, char** argv) {
+    registerEngineTypes();
     Args a;
     std::string problem;
     if (!parse(argc, argv, a, problem)) return usage(problem);

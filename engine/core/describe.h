@@ -133,7 +133,9 @@ public:
     template <class M>
     TypeBuilder& field(std::string name, M C::*member) {
         using Traits = detail::FieldTraits<M>;
-        FieldInfo f{.name = name, .kind = Traits::kind};
+        FieldInfo f;
+        f.name = name;
+        f.kind = Traits::kind;
         if constexpr (requires { typename Traits::Target; }) {
             if constexpr (!std::is_same_v<typename Traits::Target, GameObject>)
                 f.target = &typeInfo<typename Traits::Target>;
@@ -155,7 +157,9 @@ public:
     TypeBuilder& field(std::string name, Access access) {
         using M = std::remove_reference_t<std::invoke_result_t<Access, C&>>;
         using Traits = detail::FieldTraits<M>;
-        FieldInfo f{.name = name, .kind = Traits::kind};
+        FieldInfo f;
+        f.name = name;
+        f.kind = Traits::kind;
         const char* label = internLabel(info_.name + "." + name);
         f.set = [access, label](Component& c, const FieldValue& v) {
             detail::assign(access(static_cast<C&>(c)), v, label);
@@ -179,7 +183,9 @@ public:
     TypeBuilder& field(std::string name, Access access,
                        std::initializer_list<std::pair<const char*, E>> names) {
         static_assert(std::is_enum_v<E>);
-        FieldInfo f{.name = std::move(name), .kind = FieldKind::Enum};
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = FieldKind::Enum;
         std::vector<std::pair<std::string, E>> table;
         for (const auto& [text, value] : names) {
             f.enumNames.emplace_back(text);

@@ -250,7 +250,7 @@ GameObject& Runtime::instantiate(const GameObject& original, Transform* parent) 
                 if (auto* many = std::get_if<std::vector<ObjectLink>>(&v))
                     for (auto& l : *many) remap(l);
                 if (auto* calls = std::get_if<std::vector<Call>>(&v))
-                    for (auto& c : *calls) remap(c.target);
+                    for (auto& call : *calls) remap(call.target);
                 f.set(*c, v);
             }
     wake(made);

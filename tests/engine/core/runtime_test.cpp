@@ -78,7 +78,9 @@ TEST_F(RuntimeTest, MissingReferenceMessagesSayWhatIsMissing) {
             c.use();
             ADD_FAILURE() << c.what << ": no error";
         } catch (const MissingReference& e) {
-            if (c.message) EXPECT_EQ(std::string(e.what()), c.message) << c.what;
+            if (c.message) {
+                EXPECT_EQ(std::string(e.what()), c.message) << c.what;
+            }
         }
     }
     EXPECT_FALSE(a.target.alive());

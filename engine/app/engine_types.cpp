@@ -1,0 +1,9 @@
+#include "engine/app/engine_types.h"
+
+#include "engine/render/render_types.h"
+
+namespace engine {
+
+void registerEngineTypes() { registerRenderTypes(); }
+
+}  // namespace engine
