@@ -1,0 +1,91 @@
+#pragma once
+// Shared by the render tests: colour comparison, log capture, pixel scans.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/render/offscreen.h"
+
+namespace engine {
+
+inline void PrintTo(const Color& c, std::ostream* os) {
+    *os << "{" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << "}";
+}
+
+inline void PrintTo(const Vec2& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
+
+// Within rounding of 8-bit channels and one blend step.
+inline bool near(Color a, Color b, float tolerance = 2.5f / 255.0f) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+}
+
+inline bool sameRgb(Color a, Color b, float tolerance = 2.5f / 255.0f) {
+    return near({a.r, a.g, a.b, 1}, {b.r, b.g, b.b, 1}, tolerance);
+}
+
+// Counts the pixels of the target for which `test` holds.
+inline int countPixels(const OffscreenTarget& target, const std::function<bool(Color)>& test) {
+    int count = 0;
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) count += test(target.readPixel(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+struct PixelBounds {
+    int left = 0, top = 0, right = -1, bottom = -1;  // inclusive; right < left when empty
+    bool empty() const { return right < left; }
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+
+// The smallest box holding every pixel that differs from `background`.
+inline PixelBounds drawnBounds(const OffscreenTarget& target, Color background) {
+    PixelBounds b{target.width(), target.height(), -1, -1};
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) {
+            if (sameRgb(target.readPixel(x, y), background)) continue;
+            b.left = std::min(b.left, x);
+            b.top = std::min(b.top, y);
+            b.right = std::max(b.right, x);
+            b.bottom = std::max(b.bottom, y);
+        }
+    }
+    return b;
+}
+
+// Routes the log into memory for the life of a test.
+class LogCapture {
+public:
+    LogCapture() { Log::add(sink_); }
+    ~LogCapture() { Log::remove(sink_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    int count(LogLevel level) const {
+        int n = 0;
+        for (const auto& line : sink_->lines()) n += line.level == level ? 1 : 0;
+        return n;
+    }
+    bool contains(std::string_view text) const { return sink_->contains(text); }
+
+private:
+    std::shared_ptr<MemorySink> sink_ = std::make_shared<MemorySink>();
+};
+
+constexpr Color kWhite{1, 1, 1};
+constexpr Color kBlack{0, 0, 0};
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+}  // namespace engine
