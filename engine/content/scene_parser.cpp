@@ -268,6 +268,12 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
             continue;
         }
         if (parsed->value) {
+            if (field.check) {
+                if (std::string fault = field.check(*parsed->value); !fault.empty()) {
+                    error(path, type.name, field.name, fault);
+                    continue;
+                }
+            }
             def.fields.push_back({&field, *parsed->value});
             continue;
         }

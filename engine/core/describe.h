@@ -206,6 +206,12 @@ public:
         return *this;
     }
 
+    // Checks the value of the field described last when content is read.
+    TypeBuilder& check(std::function<std::string(const FieldValue&)> check) {
+        info_.fields.back().check = std::move(check);
+        return *this;
+    }
+
     TypeBuilder& operation(std::string name, void (C::*fn)()) {
         info_.operations.push_back(
             {std::move(name), [fn](Component& c) { (static_cast<C&>(c).*fn)(); }});

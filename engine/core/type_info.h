@@ -23,6 +23,9 @@ struct FieldInfo {
     std::vector<std::string> enumNames;    // Enum: the names, in enum order
     std::function<void(Component&, const FieldValue&)> set;
     std::function<FieldValue(const Component&)> get;
+    // A content check beyond the value's shape (a clip or animation that must exist):
+    // returns what is wrong, or an empty string.
+    std::function<std::string(const FieldValue&)> check;
 };
 
 struct OperationInfo {

@@ -29,6 +29,9 @@ public:
     static constexpr const char* kTypeName = "Toy";
     static void describe(TypeBuilder<Toy>& t) {
         t.field("count", &Toy::count).field("speed", &Toy::speed).field("label", &Toy::label);
+        t.check([](const FieldValue& v) {
+            return std::get<std::string>(v) == "bad" ? std::string("not a good label") : std::string();
+        });
         t.field("offset", &Toy::offset).field("tint", &Toy::tint);
         t.field("mode", &Toy::mode, {{"slow", Mode::Slow}, {"fast", Mode::Fast}});
         t.field("target", &Toy::target).field("sound", &Toy::sound).field("seats", &Toy::seats);

@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"unknown call", R"({"objects": [ {"name": "a", "components": [
                    {"type": "Toy", "onClick": [ {"target": ".", "call": "Honk"} ]} ]} ]})",
                    "a: Toy.onClick[0]: no script on \".\" has the operation \"Honk\" (it has: Squeak)"},
+        BadContent{"field check", R"({"objects": [ {"name": "a", "components": [ {"type": "Toy", "label": "bad"} ]} ]})",
+                   "a: Toy.label: not a good label"},
         BadContent{"taken id", R"({"objects": [ {"name": "a", "id": "x"}, {"name": "b", "id": "x"} ]})",
                    "b: id: the id \"x\" is taken"}),
     [](const auto& param) {
