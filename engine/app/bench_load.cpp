@@ -41,8 +41,8 @@ int benchLoad(const std::string& contentRoot, int rounds) {
             warm.push_back(std::chrono::duration<double, std::milli>(t3 - t2).count());
             objects = host.runtime().registry().liveCount();
         }
-        std::printf("load %-14s objects=%zu cold=%.3fms warm=%.3fms\n", ("\"" + name + "\"").c_str(),
-                    objects, median(cold), median(warm));
+        std::printf("load %-14s objects=%zu cold=%.3fms warm=%.3fms\n",
+                    ("\"" + name + "\"").c_str(), objects, median(cold), median(warm));
     }
     return 0;
 }

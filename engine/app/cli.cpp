@@ -46,14 +46,21 @@ bool parse(int argc, char** argv, Args& a, std::string& problem) {
             return true;
         };
         std::string text;
-        if (args[i] == "--headless") a.headless = true;
-        else if (args[i] == "--check") a.check = true;
-        else if (args[i] == "--bench") { if (!value(a.bench)) return false; }
-        else if (args[i] == "--play") { if (!value(a.play)) return false; }
-        else if (args[i] == "--shots") { if (!value(a.shots)) return false; }
-        else if (args[i] == "--dump") { if (!value(a.dump)) return false; }
-        else if (args[i] == "--scene") { if (!value(a.scene)) return false; }
-        else if (args[i] == "--frames") {
+        if (args[i] == "--headless")
+            a.headless = true;
+        else if (args[i] == "--check")
+            a.check = true;
+        else if (args[i] == "--bench") {
+            if (!value(a.bench)) return false;
+        } else if (args[i] == "--play") {
+            if (!value(a.play)) return false;
+        } else if (args[i] == "--shots") {
+            if (!value(a.shots)) return false;
+        } else if (args[i] == "--dump") {
+            if (!value(a.dump)) return false;
+        } else if (args[i] == "--scene") {
+            if (!value(a.scene)) return false;
+        } else if (args[i] == "--frames") {
             if (!value(text)) return false;
             char* end = nullptr;
             const long n = std::strtol(text.c_str(), &end, 10);

@@ -1,10 +1,8 @@
 #pragma once
 // The `playhouse` command line:
-//   playhouse                                  the game in a window (headless demo without a display)
-//   playhouse --headless --play FILE [--shots DIR] [--dump FILE]
-//   playhouse --headless [--scene NAME] [--frames N]
-//   playhouse --check
-//   playhouse --bench load|park|hose [--frames N]
+//   playhouse                                  the game in a window (headless demo without a
+//   display) playhouse --headless --play FILE [--shots DIR] [--dump FILE] playhouse --headless
+//   [--scene NAME] [--frames N] playhouse --check playhouse --bench load|park|hose [--frames N]
 
 namespace engine {
 

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void registerEngineTypes() { registerRenderTypes(); }
+void registerEngineTypes() {
+    registerRenderTypes();
+}
 
 }  // namespace engine

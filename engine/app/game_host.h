@@ -15,8 +15,8 @@ namespace engine {
 
 struct HostOptions {
     std::string contentRoot;
-    std::string dataDir;                // where preferences live; empty: the user's data folder
-    LinkOpener* links = nullptr;        // nullptr: links are recorded and logged, not opened
+    std::string dataDir;          // where preferences live; empty: the user's data folder
+    LinkOpener* links = nullptr;  // nullptr: links are recorded and logged, not opened
 };
 
 class GameHost {

@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 std::string number(double v) {
     std::ostringstream out;
@@ -19,9 +21,13 @@ std::string number(double v) {
     return out.str();
 }
 
-std::string vec(Vec3 v) { return number(v.x) + " " + number(v.y) + " " + number(v.z); }
+std::string vec(Vec3 v) {
+    return number(v.x) + " " + number(v.y) + " " + number(v.z);
+}
 
-bool near(double a, double b) { return std::fabs(a - b) <= 0.01; }
+bool near(double a, double b) {
+    return std::fabs(a - b) <= 0.01;
+}
 
 // Rotations compare as angles: -20 and 340 are the same pose.
 bool nearAngle(double a, double b) {
@@ -33,7 +39,9 @@ std::string found(const std::string& expected, const std::string& actual) {
     return "expected " + expected + ", found " + actual;
 }
 
-const char* onOff(bool b) { return b ? "true" : "false"; }
+const char* onOff(bool b) {
+    return b ? "true" : "false";
+}
 
 }  // namespace
 
@@ -116,9 +124,15 @@ std::string PlayRunner::pointerStep(const PlayCommand& c) {
         return at;
     };
     switch (c.kind) {
-        case PlayKind::Press: p->press(c.pointer, {float(c.numbers[0]), float(c.numbers[1])}); break;
-        case PlayKind::Move: p->move(c.pointer, {float(c.numbers[0]), float(c.numbers[1])}); break;
-        case PlayKind::Release: p->release(c.pointer); break;
+        case PlayKind::Press:
+            p->press(c.pointer, {float(c.numbers[0]), float(c.numbers[1])});
+            break;
+        case PlayKind::Move:
+            p->move(c.pointer, {float(c.numbers[0]), float(c.numbers[1])});
+            break;
+        case PlayKind::Release:
+            p->release(c.pointer);
+            break;
         case PlayKind::Click: {
             auto at = centre(c.names[0]);
             if (!at) return problem;
@@ -213,7 +227,8 @@ std::string PlayRunner::expect(const PlayCommand& c) {
         }
         case PlayKind::ExpectRotation: {
             const double r = t.localRotation();
-            return nearAngle(r, c.numbers[0]) ? std::string() : found(number(c.numbers[0]), number(r));
+            return nearAngle(r, c.numbers[0]) ? std::string()
+                                              : found(number(c.numbers[0]), number(r));
         }
         case PlayKind::ExpectPlaying: {
             if (!hooks_.audio) return "sound is not part of this build yet";

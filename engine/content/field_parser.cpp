@@ -52,7 +52,9 @@ std::string expected(const FieldInfo& f) {
     return text;
 }
 
-bool isPath(const json& v) { return v.is_string() || v.is_null(); }
+bool isPath(const json& v) {
+    return v.is_string() || v.is_null();
+}
 
 }  // namespace
 

@@ -25,7 +25,8 @@ json PrefabExpander::expand(const json& entry, const std::string& path,
     if (!entry.contains("prefab")) {
         json out = entry;
         if (out.contains("children") && out["children"].is_array())
-            for (auto& child : out["children"]) child = expand(child, childPath(path, child), errors);
+            for (auto& child : out["children"])
+                child = expand(child, childPath(path, child), errors);
         return out;
     }
     json patch = entry;
@@ -61,9 +62,10 @@ json PrefabExpander::merged(json base, const json& patch, const std::string& pat
             json& list = base["components"];
             std::map<std::string, int> seen;  // patches of each type so far
             for (const json& c : value) {
-                const std::string type = c.is_object() && c.contains("type") && c["type"].is_string()
-                                             ? c["type"].get<std::string>()
-                                             : std::string();
+                const std::string type =
+                    c.is_object() && c.contains("type") && c["type"].is_string()
+                        ? c["type"].get<std::string>()
+                        : std::string();
                 int nth = seen[type]++;
                 auto target = std::find_if(list.begin(), list.end(), [&](const json& b) {
                     return b.is_object() && b.value("type", std::string()) == type && nth-- == 0;

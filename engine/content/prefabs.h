@@ -17,8 +17,8 @@ namespace engine {
 class PrefabExpander {
 public:
     // Loads a prefab's root entry by name; returns false with `error` when it cannot.
-    using Loader = std::function<bool(const std::string& name, nlohmann::json& out,
-                                      std::string& error)>;
+    using Loader =
+        std::function<bool(const std::string& name, nlohmann::json& out, std::string& error)>;
     explicit PrefabExpander(Loader loader) : loader_(std::move(loader)) {}
 
     // The entry with every prefab in it expanded. Faults are added to `errors` with the

@@ -78,8 +78,7 @@ std::string dumpScene(const Runtime& runtime) {
         for (const GameObject* root : scene->roots()) objects.push_back(objectJson(*root));
     out["objects"] = std::move(objects);
     json kept = json::array();
-    for (const GameObject* root : runtime.keptScene().roots())
-        kept.push_back(objectJson(*root));
+    for (const GameObject* root : runtime.keptScene().roots()) kept.push_back(objectJson(*root));
     out["kept"] = std::move(kept);
     return out.dump(2);
 }

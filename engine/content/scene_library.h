@@ -19,7 +19,8 @@ class SceneLibrary : public SceneSource {
 public:
     explicit SceneLibrary(std::string contentRoot);
 
-    std::shared_ptr<const PreparedScene> prepare(std::string_view name, std::string& error) override;
+    std::shared_ptr<const PreparedScene> prepare(std::string_view name,
+                                                 std::string& error) override;
 
     // Reads and checks one scene, warnings included (for --check).
     ContentReport check(const std::string& name);

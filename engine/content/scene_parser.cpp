@@ -11,8 +11,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kObjectKeys[] = {"name",  "tag",      "active",   "position", "rotation",
-                                       "scale", "id",       "components", "children"};
+constexpr const char* kObjectKeys[] = {"name",  "tag", "active",     "position", "rotation",
+                                       "scale", "id",  "components", "children"};
 
 std::string joinNames(const std::vector<std::string>& names) {
     std::string out;
@@ -81,16 +81,16 @@ ParsedScene Parser::run(const std::string& name, const json& root) {
     if (root.contains("defaults")) {
         defaults_ = &root["defaults"];
         if (!defaults_->is_object()) {
-            error("", "", "defaults", "expected an object of type names, found " +
-                                          describeJson(*defaults_));
+            error("", "", "defaults",
+                  "expected an object of type names, found " + describeJson(*defaults_));
             defaults_ = nullptr;
         } else {
             for (const auto& [type, fields] : defaults_->items()) {
                 const TypeInfo* t = types_.find(type);
                 if (!t) error("", type, "", "defaults for an unknown component type");
                 if (!fields.is_object())
-                    error("", type, "", "defaults: expected an object of fields, found " +
-                                            describeJson(fields));
+                    error("", type, "",
+                          "defaults: expected an object of fields, found " + describeJson(fields));
                 else if (t)
                     for (const auto& [f, v] : fields.items())
                         if (!t->field(f)) error("", type, f, "defaults for an unknown field");
@@ -159,7 +159,8 @@ void Parser::readObject(const json& entry, int parent, const std::string& parent
         if (entry["active"].is_boolean())
             def.active = entry["active"].get<bool>();
         else
-            error(path, "", "active", "expected true or false, found " + describeJson(entry["active"]));
+            error(path, "", "active",
+                  "expected true or false, found " + describeJson(entry["active"]));
     }
     if (entry.contains("position")) {
         if (auto p = parseVec3(entry["position"]))
@@ -284,7 +285,8 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
         std::vector<RefDef> refs;
         for (std::size_t i = 0; i < parsed->paths.size(); ++i) {
             RefDef ref;
-            const bool list = field.kind == FieldKind::ObjectList || field.kind == FieldKind::ComponentList;
+            const bool list =
+                field.kind == FieldKind::ObjectList || field.kind == FieldKind::ComponentList;
             const std::string name = list ? field.name + "[" + std::to_string(i) + "]" : field.name;
             if (!resolve(object, parsed->paths[i], field, ref, problem))
                 error(path, type.name, name, problem);
@@ -311,7 +313,8 @@ std::vector<CallDef> Parser::readCalls(int object, const TypeInfo& type, const F
         // An operation that no script of the target has is a content error, found now.
         bool known = false;
         std::vector<std::string> offered;
-        for (const ComponentDef& c : out_.scene.objects[static_cast<std::size_t>(call.target.object)].components)
+        for (const ComponentDef& c :
+             out_.scene.objects[static_cast<std::size_t>(call.target.object)].components)
             for (const OperationInfo& op : c.type->operations) {
                 known = known || op.name == call.operation;
                 offered.push_back(op.name);
@@ -319,7 +322,8 @@ std::vector<CallDef> Parser::readCalls(int object, const TypeInfo& type, const F
         if (!known)
             error(pathOf(object), type.name, name,
                   "no script on \"" + parsed.paths[i] + "\" has the operation \"" + call.operation +
-                      "\" (it has: " + (offered.empty() ? std::string("none") : joinNames(offered)) + ")");
+                      "\" (it has: " +
+                      (offered.empty() ? std::string("none") : joinNames(offered)) + ")");
         calls.push_back(std::move(call));
     }
     return calls;
@@ -362,7 +366,9 @@ bool Parser::resolve(int self, const std::string& path, const FieldInfo& field, 
         const std::string rootName = path.substr(0, slash);
         for (int r : roots_) {
             if (out_.scene.objects[static_cast<std::size_t>(r)].name != rootName) continue;
-            target = slash == std::string::npos ? r : descend(r, std::string_view(path).substr(slash + 1));
+            target = slash == std::string::npos
+                         ? r
+                         : descend(r, std::string_view(path).substr(slash + 1));
             if (target >= 0) break;
         }
     }

@@ -26,8 +26,7 @@ struct ParsedScene {
     ContentReport report;
 };
 
-ParsedScene parseScene(const std::string& name, const std::string& file,
-                       const nlohmann::json& root, PrefabExpander& prefabs,
-                       const TypeRegistry& types);
+ParsedScene parseScene(const std::string& name, const std::string& file, const nlohmann::json& root,
+                       PrefabExpander& prefabs, const TypeRegistry& types);
 
 }  // namespace engine

@@ -7,12 +7,15 @@ namespace engine {
 
 GameObject& Component::gameObject() const {
     GameObject* object = resolveObject(owner_);
-    if (!object) throw MissingReference(owner_.valid() ? "the script's object is destroyed"
-                                                       : "the component is not on an object");
+    if (!object)
+        throw MissingReference(owner_.valid() ? "the script's object is destroyed"
+                                              : "the component is not on an object");
     return *object;
 }
 
-Transform& Component::transform() const { return gameObject().transform(); }
+Transform& Component::transform() const {
+    return gameObject().transform();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -153,8 +153,7 @@ public:
 
     // A field inside a member struct, reached by an accessor: [](C& c) -> float& {...}.
     template <class Access>
-        requires std::is_invocable_v<Access, C&>
-    TypeBuilder& field(std::string name, Access access) {
+    requires std::is_invocable_v<Access, C&> TypeBuilder& field(std::string name, Access access) {
         using M = std::remove_reference_t<std::invoke_result_t<Access, C&>>;
         using Traits = detail::FieldTraits<M>;
         FieldInfo f;
@@ -175,13 +174,13 @@ public:
     template <class E>
     TypeBuilder& field(std::string name, E C::*member,
                        std::initializer_list<std::pair<const char*, E>> names) {
-        return field(std::move(name), [member](C& c) -> E& { return c.*member; }, names);
+        return field(
+            std::move(name), [member](C& c) -> E& { return c.*member; }, names);
     }
 
     template <class Access, class E = std::remove_reference_t<std::invoke_result_t<Access, C&>>>
-        requires std::is_invocable_v<Access, C&>
-    TypeBuilder& field(std::string name, Access access,
-                       std::initializer_list<std::pair<const char*, E>> names) {
+    requires std::is_invocable_v<Access, C&> TypeBuilder& field(
+        std::string name, Access access, std::initializer_list<std::pair<const char*, E>> names) {
         static_assert(std::is_enum_v<E>);
         FieldInfo f;
         f.name = std::move(name);
@@ -248,7 +247,7 @@ const TypeInfo& typeInfo() {
             };
         }
         t.matches = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-        if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) {
+        if constexpr (requires(TypeBuilder<T> & b) { T::describe(b); }) {
             TypeBuilder<T> builder(t);
             T::describe(builder);
         }

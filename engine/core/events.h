@@ -9,9 +9,9 @@ namespace engine {
 class GameObject;
 
 struct PointerEvent {
-    int pointer = 0;    // 0: the mouse or first finger; each further finger its own
-    Vec2 screen{};      // logical screen pixels, origin top left, y down
-    Vec2 pressScreen{}; // where this pointer went down
+    int pointer = 0;     // 0: the mouse or first finger; each further finger its own
+    Vec2 screen{};       // logical screen pixels, origin top left, y down
+    Vec2 pressScreen{};  // where this pointer went down
 };
 
 class DragHandler {

@@ -18,9 +18,9 @@ struct Call {
     friend bool operator==(const Call&, const Call&) = default;
 };
 
-using FieldValue = std::variant<bool, int, float, std::string, Vec3, Color, ObjectLink,
-                                std::vector<ObjectLink>, std::vector<float>,
-                                std::vector<std::string>, std::vector<Call>>;
+using FieldValue =
+    std::variant<bool, int, float, std::string, Vec3, Color, ObjectLink, std::vector<ObjectLink>,
+                 std::vector<float>, std::vector<std::string>, std::vector<Call>>;
 
 enum class FieldKind {
     Bool,

@@ -2,8 +2,8 @@
 // A scene object: a name, a tag, an own active flag, a transform and components.
 
 #include <memory>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"

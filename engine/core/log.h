@@ -2,8 +2,8 @@
 // The engine's text log: plain lines, fanned out to sinks (standard error, a log
 // file, a test's memory). Scripts write the game's own log lines through logInfo.
 
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -34,10 +34,18 @@ private:
     static std::vector<std::shared_ptr<LogSink>> sinks_;
 };
 
-inline void logDebug(std::string_view line) { Log::write(LogLevel::Debug, line); }
-inline void logInfo(std::string_view line) { Log::write(LogLevel::Info, line); }
-inline void logWarning(std::string_view line) { Log::write(LogLevel::Warning, line); }
-inline void logError(std::string_view line) { Log::write(LogLevel::Error, line); }
+inline void logDebug(std::string_view line) {
+    Log::write(LogLevel::Debug, line);
+}
+inline void logInfo(std::string_view line) {
+    Log::write(LogLevel::Info, line);
+}
+inline void logWarning(std::string_view line) {
+    Log::write(LogLevel::Warning, line);
+}
+inline void logError(std::string_view line) {
+    Log::write(LogLevel::Error, line);
+}
 
 // Writes lines at or above a level to standard error.
 class StderrSink : public LogSink {

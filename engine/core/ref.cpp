@@ -22,7 +22,9 @@ const char* internLabel(std::string_view text) {
 }
 
 namespace {
-std::string prefix(const char* label) { return label ? std::string(label) + ": " : std::string(); }
+std::string prefix(const char* label) {
+    return label ? std::string(label) + ": " : std::string();
+}
 }  // namespace
 
 void throwMissing(const char* label, ObjectId, const char* what) {

@@ -25,9 +25,13 @@ Runtime::~Runtime() {
     current_ = nullptr;
 }
 
-void Runtime::addSystem(System& system) { systems_.push_back(&system); }
+void Runtime::addSystem(System& system) {
+    systems_.push_back(&system);
+}
 
-void Runtime::removeSystem(System& system) { std::erase(systems_, &system); }
+void Runtime::removeSystem(System& system) {
+    std::erase(systems_, &system);
+}
 
 bool Runtime::systemsBusy() const {
     return std::any_of(systems_.begin(), systems_.end(), [](System* s) { return s->busy(); });
@@ -49,7 +53,9 @@ void Runtime::frame(double dt) {
     registry_.sweep();
 }
 
-void Runtime::queueStart(Script& script) { pendingStarts_.emplace_back(script.ownerId(), &script); }
+void Runtime::queueStart(Script& script) {
+    pendingStarts_.emplace_back(script.ownerId(), &script);
+}
 
 void Runtime::runStarts() {
     // Scripts that wake during these starts begin on the next frame.
@@ -208,15 +214,16 @@ GameObject& Runtime::createObject(std::string name, Transform* parent) {
 }
 
 GameObject& Runtime::instantiate(const GameObject& original, Transform* parent) {
-    Scene& scene = parent ? *parent->gameObject().scene()
-                          : (original.scene() ? *original.scene() : *scene_);
+    Scene& scene =
+        parent ? *parent->gameObject().scene() : (original.scene() ? *original.scene() : *scene_);
     std::unordered_map<ObjectId, ObjectId> copies;
     std::vector<GameObject*> made;
     auto copyTree = [&](auto& self, const GameObject& from, Transform* under) -> GameObject& {
         GameObject& to = newObject(from.name(), scene, under);
         to.tag_ = from.tag_;
         to.activeSelf_ = from.activeSelf_;
-        to.activeInHierarchy_ = from.activeSelf_ && (!under || under->gameObject().activeInHierarchy());
+        to.activeInHierarchy_ =
+            from.activeSelf_ && (!under || under->gameObject().activeInHierarchy());
         to.transform_.localPosition_ = from.transform_.localPosition_;
         to.transform_.localRotation_ = from.transform_.localRotation_;
         to.transform_.localScale_ = from.transform_.localScale_;

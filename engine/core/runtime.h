@@ -25,8 +25,8 @@
 namespace engine {
 
 struct Time {
-    double now = 0;        // seconds since the runtime started
-    double delta = 0;      // length of the current frame
+    double now = 0;    // seconds since the runtime started
+    double delta = 0;  // length of the current frame
     std::uint64_t frame = 0;
 };
 
@@ -162,13 +162,27 @@ T* Runtime::findObjectOfType() const {
 }
 
 // What scripts use.
-inline Runtime& runtime() { return *Runtime::current(); }
-inline double gameTime() { return runtime().time().now; }
-inline float deltaTime() { return static_cast<float>(runtime().time().delta); }
-inline void loadScene(std::string name) { runtime().requestLoad(std::move(name)); }
-inline void destroy(GameObject& object) { runtime().destroy(object); }
-inline void keepAcrossLoads(GameObject& object) { runtime().keepAcrossLoads(object); }
-inline GameObject* findObject(std::string_view path) { return runtime().findObject(path); }
+inline Runtime& runtime() {
+    return *Runtime::current();
+}
+inline double gameTime() {
+    return runtime().time().now;
+}
+inline float deltaTime() {
+    return static_cast<float>(runtime().time().delta);
+}
+inline void loadScene(std::string name) {
+    runtime().requestLoad(std::move(name));
+}
+inline void destroy(GameObject& object) {
+    runtime().destroy(object);
+}
+inline void keepAcrossLoads(GameObject& object) {
+    runtime().keepAcrossLoads(object);
+}
+inline GameObject* findObject(std::string_view path) {
+    return runtime().findObject(path);
+}
 template <class T>
 T* findObjectOfType() {
     return runtime().findObjectOfType<T>();

@@ -13,8 +13,7 @@ namespace {
 // An operation or routine name that the script does not have is a bug in the script,
 // not in content: it fails loudly instead of ending a handler quietly.
 [[noreturn]] void unknown(const Script& s, const char* what, std::string_view name) {
-    throw std::invalid_argument(s.type().name + " has no " + what + " '" + std::string(name) +
-                                "'");
+    throw std::invalid_argument(s.type().name + " has no " + what + " '" + std::string(name) + "'");
 }
 
 const OperationInfo& operationOf(const Script& s, std::string_view name) {
@@ -57,7 +56,9 @@ void Script::cancelInvoke(std::string_view operation) {
     runtime().timers().cancel(*this, &operationOf(*this, operation));
 }
 
-void Script::cancelInvoke() { runtime().timers().cancel(*this, nullptr); }
+void Script::cancelInvoke() {
+    runtime().timers().cancel(*this, nullptr);
+}
 
 bool Script::isInvoking(std::string_view operation) const {
     return runtime().timers().pending(*this, operationOf(*this, operation));
@@ -80,8 +81,12 @@ void Script::stopRoutine(std::string_view name) {
     runtime().routines().stop(*this, &info.name);
 }
 
-void Script::stopAllRoutines() { runtime().routines().stop(*this, nullptr); }
+void Script::stopAllRoutines() {
+    runtime().routines().stop(*this, nullptr);
+}
 
-void Script::call(std::string_view operation) { operationOf(*this, operation).call(*this); }
+void Script::call(std::string_view operation) {
+    operationOf(*this, operation).call(*this);
+}
 
 }  // namespace engine

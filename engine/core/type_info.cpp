@@ -12,9 +12,15 @@ const T* byName(const std::vector<T>& items, std::string_view name) {
 }
 }  // namespace
 
-const FieldInfo* TypeInfo::field(std::string_view n) const { return byName(fields, n); }
-const OperationInfo* TypeInfo::operation(std::string_view n) const { return byName(operations, n); }
-const RoutineInfo* TypeInfo::routine(std::string_view n) const { return byName(routines, n); }
+const FieldInfo* TypeInfo::field(std::string_view n) const {
+    return byName(fields, n);
+}
+const OperationInfo* TypeInfo::operation(std::string_view n) const {
+    return byName(operations, n);
+}
+const RoutineInfo* TypeInfo::routine(std::string_view n) const {
+    return byName(routines, n);
+}
 
 TypeRegistry& TypeRegistry::instance() {
     static TypeRegistry registry;

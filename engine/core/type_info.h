@@ -20,7 +20,7 @@ struct FieldInfo {
     std::string name;
     FieldKind kind;
     const TypeInfo& (*target)() = nullptr;  // Component / ComponentList: the type referred to
-    std::vector<std::string> enumNames;    // Enum: the names, in enum order
+    std::vector<std::string> enumNames;     // Enum: the names, in enum order
     std::function<void(Component&, const FieldValue&)> set;
     std::function<FieldValue(const Component&)> get;
     // A content check beyond the value's shape (a clip or animation that must exist):

@@ -13,7 +13,8 @@ class Camera : public Described<Camera, Component> {
 public:
     static constexpr const char* kTypeName = "Camera";
     static void describe(TypeBuilder<Camera>& t) {
-        t.field("orthographicSize", &Camera::orthographicSize).field("background", &Camera::background);
+        t.field("orthographicSize", &Camera::orthographicSize)
+            .field("background", &Camera::background);
     }
     static constexpr float kScreenWidth = 1280, kScreenHeight = 720;
 
@@ -38,6 +39,8 @@ struct View {
     Vec2 worldToScreen(Vec3 world) const;
 };
 
-inline Vec3 screenToWorld(Vec2 screen, float depth) { return View::main().screenToWorld(screen, depth); }
+inline Vec3 screenToWorld(Vec2 screen, float depth) {
+    return View::main().screenToWorld(screen, depth);
+}
 
 }  // namespace engine

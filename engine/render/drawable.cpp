@@ -12,7 +12,8 @@ bool Drawable::contains(Vec2 world) const {
     const Vec3 scale = t.lossyScale();
     if (scale.x == 0 || scale.y == 0) return false;
     const Vec3 local = rotateZ(Vec3{world.x, world.y, 0} - t.position(), -t.rotation());
-    return std::fabs(local.x / scale.x) <= shape.w / 2 && std::fabs(local.y / scale.y) <= shape.h / 2;
+    return std::fabs(local.x / scale.x) <= shape.w / 2 &&
+           std::fabs(local.y / scale.y) <= shape.h / 2;
 }
 
 template <class T>
@@ -57,6 +58,8 @@ void Image::describe(TypeBuilder<Image>& t) {
     t.field("raycastTarget", &Image::raycastTarget);
 }
 
-void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& t) { describeShape(t); }
+void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& t) {
+    describeShape(t);
+}
 
 }  // namespace engine

@@ -11,6 +11,8 @@ Services& Services::current() {
     return installed ? *installed : none;
 }
 
-void Services::install(Services* services) { installed = services; }
+void Services::install(Services* services) {
+    installed = services;
+}
 
 }  // namespace engine

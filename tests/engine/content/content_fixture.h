@@ -30,7 +30,8 @@ public:
     static void describe(TypeBuilder<Toy>& t) {
         t.field("count", &Toy::count).field("speed", &Toy::speed).field("label", &Toy::label);
         t.check([](const FieldValue& v) {
-            return std::get<std::string>(v) == "bad" ? std::string("not a good label") : std::string();
+            return std::get<std::string>(v) == "bad" ? std::string("not a good label")
+                                                     : std::string();
         });
         t.field("offset", &Toy::offset).field("tint", &Toy::tint);
         t.field("mode", &Toy::mode, {{"slow", Mode::Slow}, {"fast", Mode::Fast}});
@@ -68,7 +69,9 @@ protected:
     void write(const std::string& relative, const std::string& text) {
         std::ofstream(root / relative) << text;
     }
-    std::string file(const std::string& scene) { return (root / "scenes" / (scene + ".json")).string(); }
+    std::string file(const std::string& scene) {
+        return (root / "scenes" / (scene + ".json")).string();
+    }
 
     std::filesystem::path root;
 };

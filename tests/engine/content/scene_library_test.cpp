@@ -79,21 +79,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"syntax", R"({ "objects": [ )",
                    "parse error at line 1, column 16: syntax error while parsing value - "
                    "unexpected end of input; expected '[', '{', or a literal"},
-        BadContent{"unknown type", R"({"objects": [ {"name": "a", "components": [ {"type": "Nope"} ]} ]})",
+        BadContent{"unknown type",
+                   R"({"objects": [ {"name": "a", "components": [ {"type": "Nope"} ]} ]})",
                    "a: Nope: unknown component type (known: Sound, Toy)"},
-        BadContent{"unknown field",
-                   R"({"objects": [ {"name": "a", "components": [ {"type": "Sound", "loud": 1} ]} ]})",
-                   "a: Sound.loud: unknown field (fields: volume)"},
+        BadContent{
+            "unknown field",
+            R"({"objects": [ {"name": "a", "components": [ {"type": "Sound", "loud": 1} ]} ]})",
+            "a: Sound.loud: unknown field (fields: volume)"},
         BadContent{"wrong value", R"({"objects": [ {"name": "a", "children": [ {"name": "b",
                    "components": [ {"type": "Toy", "count": 1.5} ]} ]} ]})",
                    "a/b: Toy.count: expected an integer, found 1.5"},
-        BadContent{"bad enum", R"({"objects": [ {"name": "a", "components": [ {"type": "Toy", "mode": "warp"} ]} ]})",
-                   "a: Toy.mode: expected one of the names \"slow\", \"fast\", found \"warp\""},
+        BadContent{
+            "bad enum",
+            R"({"objects": [ {"name": "a", "components": [ {"type": "Toy", "mode": "warp"} ]} ]})",
+            "a: Toy.mode: expected one of the names \"slow\", \"fast\", found \"warp\""},
         BadContent{"dangling path", R"({"objects": [ {"name": "a", "components": [
                    {"type": "Toy", "seats": ["a", "nowhere/x"]} ]} ]})",
                    "a: Toy.seats[1]: no object at \"nowhere/x\""},
-        BadContent{"wrong component", R"({"objects": [ {"name": "a", "components": [ {"type": "Toy", "sound": "."} ]} ]})",
-                   "a: Toy.sound: expected an object with Sound at \".\", found one with Toy"},
+        BadContent{
+            "wrong component",
+            R"({"objects": [ {"name": "a", "components": [ {"type": "Toy", "sound": "."} ]} ]})",
+            "a: Toy.sound: expected an object with Sound at \".\", found one with Toy"},
         BadContent{"object key", R"({"objects": [ {"name": "a", "colour": 1} ]})",
                    "a: colour: unknown key (an object has name, tag, active, position, rotation, "
                    "scale, id, components, children, prefab)"},
@@ -101,12 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "a/(object): name: expected a non-empty name"},
         BadContent{"prefab cycle", R"({"objects": [ {"prefab": "loop", "name": "l"} ]})",
                    "l/loop: prefab 'loop' contains itself"},
-        BadContent{"unknown call", R"({"objects": [ {"name": "a", "components": [
+        BadContent{
+            "unknown call", R"({"objects": [ {"name": "a", "components": [
                    {"type": "Toy", "onClick": [ {"target": ".", "call": "Honk"} ]} ]} ]})",
-                   "a: Toy.onClick[0]: no script on \".\" has the operation \"Honk\" (it has: Squeak)"},
-        BadContent{"field check", R"({"objects": [ {"name": "a", "components": [ {"type": "Toy", "label": "bad"} ]} ]})",
-                   "a: Toy.label: not a good label"},
-        BadContent{"taken id", R"({"objects": [ {"name": "a", "id": "x"}, {"name": "b", "id": "x"} ]})",
+            "a: Toy.onClick[0]: no script on \".\" has the operation \"Honk\" (it has: Squeak)"},
+        BadContent{
+            "field check",
+            R"({"objects": [ {"name": "a", "components": [ {"type": "Toy", "label": "bad"} ]} ]})",
+            "a: Toy.label: not a good label"},
+        BadContent{"taken id",
+                   R"({"objects": [ {"name": "a", "id": "x"}, {"name": "b", "id": "x"} ]})",
                    "b: id: the id \"x\" is taken"}),
     [](const auto& param) {
         std::string name = param.param.what;
@@ -120,13 +130,14 @@ TEST_F(ContentTest, MissingPrefabNamesItsFile) {
     SceneLibrary library(root.string());
     auto report = library.check("Bad");
     ASSERT_EQ(report.errors.size(), 1u);
-    EXPECT_EQ(report.errors[0].text(), file("Bad") + ": g: prefab 'ghost': " +
-                                           (root / "prefabs/ghost.json").string() +
-                                           ": cannot be read");
+    EXPECT_EQ(report.errors[0].text(),
+              file("Bad") + ": g: prefab 'ghost': " + (root / "prefabs/ghost.json").string() +
+                  ": cannot be read");
 }
 
 TEST_F(ContentTest, UnboundReferencesAreWarningsNotErrors) {
-    write("scenes/Loose.json", R"({"objects": [ {"name": "a", "components": [ {"type": "Toy"} ]} ]})");
+    write("scenes/Loose.json",
+          R"({"objects": [ {"name": "a", "components": [ {"type": "Toy"} ]} ]})");
     SceneLibrary library(root.string());
     auto report = library.check("Loose");
     EXPECT_TRUE(report.ok());
@@ -136,7 +147,8 @@ TEST_F(ContentTest, UnboundReferencesAreWarningsNotErrors) {
 
 TEST_F(ContentTest, ABadSceneAtRunTimeIsLoggedAndTheCurrentOneStays) {
     write("scenes/Good.json", R"({"objects": [ {"name": "keep"} ]})");
-    write("scenes/Bad.json", R"({"objects": [ {"name": "a", "components": [ {"type": "Nope"} ]} ]})");
+    write("scenes/Bad.json",
+          R"({"objects": [ {"name": "a", "components": [ {"type": "Nope"} ]} ]})");
     auto sink = std::make_shared<MemorySink>();
     Log::add(sink);
     SceneLibrary library(root.string());

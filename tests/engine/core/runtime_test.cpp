@@ -12,9 +12,8 @@ bool hasLine(const std::vector<std::string>& lines, const std::string& text) {
 }
 
 int countPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-        return l.rfind(prefix, 0) == 0;
-    }));
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
 
 TEST_F(RuntimeTest, LifecycleRunsAwakeThenEnableThenStartAtTheNextFrame) {
@@ -67,11 +66,14 @@ TEST_F(RuntimeTest, MissingReferenceMessagesSayWhatIsMissing) {
         const char* message;
     };
     const Case cases[] = {
-        {"destroyed object", [&] { rt.destroy(*gone); a.target.get(); },
+        {"destroyed object",
+         [&] {
+             rt.destroy(*gone);
+             a.target.get();
+         },
          "Recorder.target: object destroyed"},
         {"past the end", [&] { a.list[3]; }, "Recorder.list: no element 3 in a list of 0"},
-        {"missing component", [&] { a.gameObject().getComponent<Absent>(); },
-         "no Absent on 'a'"},
+        {"missing component", [&] { a.gameObject().getComponent<Absent>(); }, "no Absent on 'a'"},
     };
     for (const auto& c : cases) {
         try {

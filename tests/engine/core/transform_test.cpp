@@ -77,7 +77,8 @@ TEST_F(TransformTest, ParentActivityReachesChildrenAndTheirScripts) {
     EXPECT_FALSE(r.isActiveAndEnabled());
     a.transform().setParent(&t("free"));  // out from under the hidden parent
     EXPECT_TRUE(r.isActiveAndEnabled());
-    EXPECT_EQ(journal(), (std::vector<std::string>{"a:awake", "a:enable", "a:disable", "a:enable"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"a:awake", "a:enable", "a:disable", "a:enable"}));
 }
 
 }  // namespace
