@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/runtime.h"
+#include "engine/core/type_info.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ void Component::refreshLive() {
     if (live == live_) return;
     live_ = live;
     Runtime& rt = *Runtime::current();
+    if (type().hasFrame) rt.structureChanged();
     if (live) {
         if (auto* script = dynamic_cast<Script*>(this); script && !script->started())
             rt.queueStart(*script);

@@ -247,6 +247,8 @@ const TypeInfo& typeInfo() {
             };
         }
         t.matches = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        if constexpr (std::is_base_of_v<Script, T>)
+            t.hasFrame = !std::is_same_v<decltype(&T::frame), void (Script::*)()>;
         if constexpr (requires(TypeBuilder<T> & b) { T::describe(b); }) {
             TypeBuilder<T> builder(t);
             T::describe(builder);

@@ -63,20 +63,28 @@ void Runtime::runStarts() {
     for (auto [owner, script] : scratch_) {
         if (!registry_.find(owner) || script->started_ || !script->isActiveAndEnabled()) continue;
         script->started_ = true;
+        structureChanged();
         guard(*script, "start", [script] { script->start(); });
     }
     scratch_.clear();
 }
 
 void Runtime::runFrameHandlers() {
-    // A snapshot: objects made during the frame get their first frame next time.
-    scratch_.clear();
-    forEachObject([this](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (auto& c : o.components())
-            if (auto* s = dynamic_cast<Script*>(c.get()); s && s->started_)
-                scratch_.emplace_back(o.id(), s);
-    });
+    // The list of scripts with a frame handler, in hierarchy order, is rebuilt only when
+    // the hierarchy, an activity or a script's enabled flag changed. Objects made during
+    // the frame start, and so join, next time.
+    if (frameListVersion_ != structureVersion_) {
+        frameListVersion_ = structureVersion_;
+        frameList_.clear();
+        forEachObject([this](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (auto& c : o.components())
+                if (c->type().hasFrame)
+                    if (auto* s = static_cast<Script*>(c.get()); s->started_)
+                        frameList_.emplace_back(o.id(), s);
+        });
+    }
+    scratch_.assign(frameList_.begin(), frameList_.end());
     for (auto [owner, script] : scratch_) {
         if (!registry_.find(owner) || !script->isActiveAndEnabled()) continue;
         guard(*script, "frame", [script] { script->frame(); });
@@ -156,6 +164,7 @@ void Runtime::keepAcrossLoads(GameObject& object) {
     while (root->parent()) root = root->parent();
     GameObject& top = root->gameObject();
     if (top.scene() == &kept_) return;
+    structureChanged();
     root->detach();
     top.setScene(&kept_);
     kept_.roots_.push_back(&top);
@@ -164,6 +173,7 @@ void Runtime::keepAcrossLoads(GameObject& object) {
 // --- objects --------------------------------------------------------------------------
 
 GameObject& Runtime::newObject(std::string name, Scene& scene, Transform* parent) {
+    structureChanged();
     GameObject& object = registry_.create(std::move(name), &scene);
     if (parent) {
         object.transform().parent_ = parent;
@@ -266,6 +276,7 @@ GameObject& Runtime::instantiate(const GameObject& original, Transform* parent) 
 
 void Runtime::destroy(GameObject& object) {
     if (object.destroyed_) return;
+    structureChanged();
     object.transform_.detach();
     destroyTree(object);
 }

@@ -90,6 +90,10 @@ public:
     template <class F>
     bool guard(const Component& component, std::string_view handler, F&& f);
 
+    // Something that decides which scripts get frames changed: the hierarchy, an object's
+    // activity, a script's enabled flag.
+    void structureChanged() { ++structureVersion_; }
+
     // Scene building, for content: objects made here sleep until wake().
     GameObject& newObject(std::string name, Scene& scene, Transform* parent);
     void wake(std::span<GameObject* const> inFileOrder);
@@ -126,6 +130,9 @@ private:
     std::string pendingLoad_;
     std::vector<std::pair<ObjectId, Script*>> pendingStarts_;
     std::vector<std::pair<ObjectId, Script*>> scratch_;
+    std::vector<std::pair<ObjectId, Script*>> frameList_;
+    std::uint64_t structureVersion_ = 1;
+    std::uint64_t frameListVersion_ = 0;
 };
 
 template <class F>

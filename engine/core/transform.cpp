@@ -4,6 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -68,9 +69,11 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     }
     markDirty();
     owner_.hierarchyChanged();
+    if (Runtime* rt = Runtime::current()) rt->structureChanged();
 }
 
 void Transform::setAsLastSibling() {
+    if (Runtime* rt = Runtime::current()) rt->structureChanged();
     if (parent_) {
         std::erase(parent_->children_, this);
         parent_->children_.push_back(this);

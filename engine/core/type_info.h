@@ -48,6 +48,8 @@ struct TypeInfo {
     std::function<std::shared_ptr<Component>(const Component&)> clone;
     // Whether a Component of type `other` is one of these (for references to a base type).
     std::function<bool(const Component&)> matches;
+    // A script type that has a frame handler of its own: only those are called each frame.
+    bool hasFrame = false;
 
     const FieldInfo* field(std::string_view n) const;
     const OperationInfo* operation(std::string_view n) const;
