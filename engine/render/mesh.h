@@ -41,6 +41,7 @@ private:
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    bool translucent_ = false;
 };
 
 }  // namespace engine

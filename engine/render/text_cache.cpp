@@ -14,10 +14,6 @@ namespace engine {
 
 namespace {
 
-// Enough for every label of a busy scene; a counter that changes each frame
-// recycles the least recently drawn ones instead of growing without end.
-constexpr size_t kMaxLabels = 512;
-
 constexpr const char* kKnownFonts[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",

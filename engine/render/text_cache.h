@@ -29,6 +29,10 @@ std::vector<std::string> defaultFontPaths();
 
 class TextCache {
 public:
+    // Enough for every label of a busy scene; a counter that changes each frame
+    // recycles the least recently drawn labels instead of growing without end.
+    static constexpr size_t kMaxLabels = 512;
+
     // The renderer must outlive the cache. The first path that opens is used.
     TextCache(SDL_Renderer* renderer, std::vector<std::string> fontPaths);
     ~TextCache();

@@ -163,7 +163,8 @@ TEST_P(Outline, LiesInsideTheBoxAroundTheFill) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Outline,
                          ::testing::Values(ShapeKind::Rect, ShapeKind::RoundedRect,
-                                           ShapeKind::Ellipse));
+                                           ShapeKind::Ellipse),
+                         [](const auto& test) { return std::string(shapeKindName(test.param)); });
 
 // Half-transparent shapes must cover each pixel once: triangles that overlap
 // at the fan's spokes, or an outline drawn under the fill, show as darker marks.

@@ -5,18 +5,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <random>
+#include <string>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/render/offscreen.h"
+#include "engine/render/shape.h"
 
 namespace engine {
 
 inline void PrintTo(const Color& c, std::ostream* os) {
     *os << "{" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << "}";
+}
+
+inline void PrintTo(ShapeKind kind, std::ostream* os) {
+    *os << shapeKindName(kind);
 }
 
 inline void PrintTo(const Vec2& v, std::ostream* os) {
@@ -77,10 +86,40 @@ public:
         for (const auto& line : sink_->lines()) n += line.level == level ? 1 : 0;
         return n;
     }
-    bool contains(std::string_view text) const { return sink_->contains(text); }
+    // Whether any line holds `text`.
+    bool contains(std::string_view text) const {
+        for (const auto& line : sink_->texts()) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
 
 private:
     std::shared_ptr<MemorySink> sink_ = std::make_shared<MemorySink>();
+};
+
+// A folder of its own for each test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("render_") + test->test_suite_name() + "_" + test->name() +
+                           "_" + std::to_string(std::random_device{}());
+        std::replace(name.begin(), name.end(), '/', '_');  // parameterised test names
+        path_ = std::filesystem::temp_directory_path() / name;
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
 };
 
 constexpr Color kWhite{1, 1, 1};
