@@ -16,8 +16,8 @@ enum class PlayKind {
     Wait,            // wait 5.5
     WaitFrames,      // wait frames 3
     Click,           // click "next1" [pointer N]
-    DragTo,          // drag "girl3" to "lift ch"
-    DragBy,          // drag "girl3" by 120 -40
+    DragTo,          // drag "girl3" to "lift ch" [pointer N]
+    DragBy,          // drag "girl3" by 120 -40 [pointer N]
     Press,           // press 640 360 [pointer N]
     Move,            // move 700 380 [pointer N]
     Release,         // release [pointer N]
@@ -46,7 +46,7 @@ enum class PlayKind {
 //   numbers: seconds; frames (whole); dx dy; x y; x y z; scale x y z (one number
 //            written is repeated to three); degrees
 //   flag:    on/true for network, ad fill, expect active, playing and enabled
-//   pointer: click, press, move and release (0 = mouse or first finger)
+//   pointer: click, drag, press, move and release (0 = mouse or first finger)
 struct PlayCommand {
     PlayKind kind = PlayKind::Wait;
     std::vector<std::string> names{};
