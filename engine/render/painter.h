@@ -26,7 +26,8 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     // Draws the shape's w x h box centred at the placement. Outlines lie inside
-    // the box, except a figure's, which ring each of its parts.
+    // the box, except a figure's, which ring each of its parts. A see-through
+    // figure is drawn opaque off screen and faded as one picture.
     void draw(const ShapeDef& shape, const Placement& at);
 
     SDL_Renderer* renderer() const { return renderer_; }
