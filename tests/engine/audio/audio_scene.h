@@ -1,0 +1,93 @@
+#pragma once
+// Scenes with sound for tests: objects made with Runtime::newObject and woken as content
+// wakes them, on a runtime with a silent AudioSystem playing from a SoundFolder.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/fixture.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "sound_folder.h"
+
+namespace audiotest {
+
+using namespace engine;
+
+class AudioScene : public ::testing::Test {
+protected:
+    AudioScene() {
+        Log::add(log);
+        runtime.addSystem(audio);
+        runtime.setSceneSource(&scenes);
+    }
+    ~AudioScene() override { Log::remove(log); }
+
+    // Builds and loads a scene; `build` makes its objects with object() and sound().
+    void load(const std::function<void()>& build) {
+        scenes.scenes["test"] = [this, build](Runtime&, Scene& scene,
+                                              std::vector<GameObject*>& made) {
+            building_ = &scene;
+            made_ = &made;
+            build();
+        };
+        ASSERT_TRUE(runtime.loadNow("test"));
+    }
+    GameObject& object(const std::string& name, Transform* parent = nullptr) {
+        GameObject& o = runtime.newObject(name, *building_, parent);
+        made_->push_back(&o);
+        return o;
+    }
+    AudioSource& sound(const std::string& name, const std::string& clip,
+                       Transform* parent = nullptr) {
+        AudioSource& source = object(name, parent).addComponent<AudioSource>();
+        source.setClip(clip);
+        return source;
+    }
+
+    // Sets a field by its content name, as a scene file does.
+    static void setField(AudioSource& source, const char* field, FieldValue value) {
+        source.type().field(field)->set(source, value);
+    }
+
+    GameObject& find(const std::string& path) { return *runtime.findObject(path, true); }
+    AudioSource& source(const std::string& path) { return find(path).getComponent<AudioSource>(); }
+
+    // Whole frames of 1/60 s.
+    void seconds(double s) {
+        for (long i = std::lround(s * 60); i > 0; --i) runtime.frame(1.0 / 60);
+    }
+    // The mix at this moment. The silent mixer runs on this thread between updates, so a
+    // test may take one frame from it; that moves its voices on by 1/48000 s.
+    float level() {
+        float stereo[2] = {};
+        const_cast<Mixer*>(audio.engine().silentMixer())->mix(stereo, 1);
+        return stereo[0];
+    }
+    std::vector<std::string> warnings() const {
+        std::vector<std::string> out;
+        for (const auto& line : log->lines())
+            if (line.level == LogLevel::Warning) out.push_back(line.text);
+        return out;
+    }
+
+    std::shared_ptr<MemorySink> log = std::make_shared<MemorySink>();
+    SoundFolder folder;
+    AudioSystem audio{AudioOutput::Silent, folder.root};  // outlives the runtime's objects
+    Runtime runtime;
+    enginetest::LambdaScenes scenes;
+
+private:
+    Scene* building_ = nullptr;
+    std::vector<GameObject*>* made_ = nullptr;
+};
+
+}  // namespace audiotest

@@ -1,0 +1,104 @@
+#include "engine/audio/audio_system.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "audio_scene.h"
+#include "engine/audio/audio_query.h"
+#include "engine/audio/audio_types.h"
+#include "engine/core/type_info.h"
+
+namespace audiotest {
+namespace {
+
+using AudioSystemTest = AudioScene;
+
+TEST_F(AudioSystemTest, IsBusyWhileAnySourcesMainSoundPlays) {
+    load([&] {
+        sound("A", kShort);
+        sound("B", kLong).setLoop(true);
+    });
+    EXPECT_FALSE(runtime.systemsBusy());
+    source("A").playOneShot(kLong);
+    seconds(0.1);
+    EXPECT_FALSE(runtime.systemsBusy()) << "a one-shot finishes without frames";
+    source("A").play();
+    seconds(0.3);
+    EXPECT_TRUE(runtime.systemsBusy());
+    seconds(0.2);
+    EXPECT_FALSE(runtime.systemsBusy()) << "the short clip ended";
+    source("B").play();
+    seconds(2);
+    EXPECT_TRUE(runtime.systemsBusy()) << "a loop never ends";
+    source("B").stop();
+    EXPECT_FALSE(runtime.systemsBusy());
+}
+
+TEST_F(AudioSystemTest, TheQueryAnswersForTheObjectsFirstSource) {
+    load([&] {
+        GameObject& two = object("Two");
+        two.addComponent<AudioSource>().setClip(kShort);
+        two.addComponent<AudioSource>().setClip(kLong);
+        object("None");
+    });
+    const AudioSourceQuery query;
+    EXPECT_EQ(query.playing(find("None")), std::nullopt);
+    EXPECT_EQ(query.playing(find("Two")), false);
+    find("Two").findComponent<AudioSource>(1)->play();
+    seconds(0.1);
+    EXPECT_EQ(query.playing(find("Two")), false) << "the second source plays";
+    find("Two").findComponent<AudioSource>(0)->play();
+    seconds(0.1);
+    EXPECT_EQ(query.playing(find("Two")), true);
+}
+
+TEST_F(AudioSystemTest, ContentFieldsReachTheSource) {
+    registerAudioTypes();
+    const TypeInfo* type = TypeRegistry::instance().find("AudioSource");
+    ASSERT_NE(type, nullptr);
+    load([&] { object("A").addComponent(type->create()); });
+    auto& a = source("A");
+    type->field("clip")->set(a, std::string(kShort));
+    type->field("volume")->set(a, 0.5f);
+    type->field("pitch")->set(a, 2.0f);
+    type->field("loop")->set(a, true);
+    EXPECT_EQ(a.clip(), kShort);
+    EXPECT_EQ(a.volume(), 0.5f);
+    EXPECT_EQ(a.pitch(), 2.0f);
+    EXPECT_TRUE(a.loop());
+    EXPECT_FALSE(a.playOnAwake());
+}
+
+TEST(AudioSystemLife, IsCurrentWhileItLivesAndSourcesAreSilentWithoutOne) {
+    EXPECT_EQ(AudioSystem::current(), nullptr);
+    {
+        const SoundFolder folder;
+        const AudioSystem audio(AudioOutput::Silent, folder.root);
+        EXPECT_EQ(AudioSystem::current(), &audio);
+    }
+    EXPECT_EQ(AudioSystem::current(), nullptr);
+
+    Runtime runtime;
+    enginetest::LambdaScenes scenes;
+    scenes.scenes["test"] = [](Runtime& rt, Scene& scene, std::vector<GameObject*>& made) {
+        GameObject& o = rt.newObject("A", scene, nullptr);
+        AudioSource& a = o.addComponent<AudioSource>();
+        a.setClip("C4");
+        a.type().field("playOnAwake")->set(a, true);
+        made.push_back(&o);
+    };
+    runtime.setSceneSource(&scenes);
+    ASSERT_TRUE(runtime.loadNow("test"));
+    AudioSource& a = runtime.findObject("A")->getComponent<AudioSource>();
+    a.play();
+    a.playOneShot("drum");
+    a.setVolume(0.5f);
+    runtime.frame(1.0 / 60);
+    EXPECT_FALSE(a.isPlaying());
+    EXPECT_EQ(a.volume(), 0.5f);
+}
+
+}  // namespace
+}  // namespace audiotest
