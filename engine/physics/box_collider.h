@@ -1,0 +1,37 @@
+#pragma once
+// A box that collides. It belongs to the Rigidbody2D on its object or the nearest parent
+// with one and moves with it; without one it is static. Its world size is its size times
+// the object's world scale.
+
+#include "engine/core/describe.h"
+#include "engine/core/math.h"
+#include "engine/core/no_copy.h"
+#include "engine/physics/physics_slot.h"
+
+namespace engine {
+
+class BoxCollider2D : public Described<BoxCollider2D, Component> {
+public:
+    static constexpr const char* kTypeName = "BoxCollider2D";
+    static void describe(TypeBuilder<BoxCollider2D>& t);
+
+    // Changes take effect before the next step.
+    Vec2 size() const { return size_.xy(); }
+    void setSize(Vec2 size) { size_ = {size.x, size.y, 0}; }
+    Vec2 offset() const { return offset_.xy(); }
+    void setOffset(Vec2 offset) { offset_ = {offset.x, offset.y, 0}; }
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    friend class PhysicsState;
+
+    Vec3 size_{1, 1, 0};
+    Vec3 offset_{};
+    NoCopy<PhysicsSlot> slot_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/physics/physics_world.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "engine/core/runtime.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_state.h"
+
+namespace engine {
+
+PhysicsWorld* PhysicsWorld::current_ = nullptr;
+
+PhysicsWorld::PhysicsWorld() : state_(std::make_unique<PhysicsState>()) {
+    assert(current_ == nullptr && "one physics world at a time");
+    current_ = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (Runtime* runtime = Runtime::current()) runtime->removeSystem(*this);
+    state_.reset();
+    current_ = nullptr;
+}
+
+void PhysicsWorld::physicsStep(double dt) {
+    // Sixty steps of 1/60 s add up a hair short of one second in doubles.
+    constexpr double kSlack = 1e-9;
+    accumulator_ += dt;
+    int taken = 0;
+    while (accumulator_ >= kStep - kSlack && taken < kMaxStepsPerFrame) {
+        state_->step();
+        accumulator_ -= kStep;
+        ++taken;
+        ++steps_;
+    }
+    // A frame too long to catch up drops the steps it could not take.
+    if (taken == kMaxStepsPerFrame) accumulator_ = std::fmod(accumulator_, kStep);
+}
+
+void PhysicsWorld::ignoreCollision(BoxCollider2D& a, BoxCollider2D& b, bool ignore) {
+    state_->ignore(a, b, ignore);
+}
+
+void ignoreCollision(BoxCollider2D& a, BoxCollider2D& b, bool ignore) {
+    if (PhysicsWorld* world = PhysicsWorld::current()) world->ignoreCollision(a, b, ignore);
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// The physics system: owns the Box2D world, steps it in fixed steps of 1/60 s, keeps
+// bodies and transforms in step and tells scripts of contacts. Added to the runtime
+// with addSystem; physics components find it through current().
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/system.h"
+
+namespace engine {
+
+class BoxCollider2D;
+class PhysicsState;
+
+class PhysicsWorld : public System {
+public:
+    static constexpr double kStep = 1.0 / 60.0;
+    static constexpr int kMaxStepsPerFrame = 4;
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld* current() { return current_; }
+
+    // Runs as many whole steps as `dt` and the time left over hold, at most four.
+    void physicsStep(double dt) override;
+    std::uint64_t stepCount() const { return steps_; }
+
+    // The pair stops colliding while both exist (a contact between them ends at the next
+    // step), or collides again.
+    void ignoreCollision(BoxCollider2D& a, BoxCollider2D& b, bool ignore = true);
+
+    PhysicsState& state() { return *state_; }
+
+private:
+    static PhysicsWorld* current_;
+
+    std::unique_ptr<PhysicsState> state_;
+    double accumulator_ = 0;
+    std::uint64_t steps_ = 0;
+};
+
+// For scripts: on the current world; nothing happens without one.
+void ignoreCollision(BoxCollider2D& a, BoxCollider2D& b, bool ignore = true);
+
+}  // namespace engine

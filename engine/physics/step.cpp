@@ -1,0 +1,74 @@
+#include "engine/core/transform.h"
+#include "engine/physics/physics_state.h"
+
+namespace engine {
+
+void PhysicsState::step() {
+    syncTransforms();
+    holdFrozen();
+    world_.Step(static_cast<float>(PhysicsWorld::kStep), kVelocityIterations, kPositionIterations);
+    restoreFrozen();
+    writeBack();
+    deliverContacts();
+}
+
+void PhysicsState::syncTransforms() {
+    // Scripts move transforms; a body follows before the step. Bodies first: a reshaped
+    // collider refits at its body's new pose.
+    for (BodySlot& b : bodies_)
+        if (b.body && b.body->IsEnabled()) syncBody(b);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) syncCollider(static_cast<int>(i));
+}
+
+namespace {
+// Only what changes is set: setting a velocity wakes a sleeping body.
+void zeroFrozenVelocity(b2Body* body, const BodySlot& b) {
+    b2Vec2 v = body->GetLinearVelocity();
+    if (b.freezeX) v.x = 0;
+    if (b.freezeY) v.y = 0;
+    if (v != body->GetLinearVelocity()) body->SetLinearVelocity(v);
+    // A fixed rotation still turns by an angular velocity set after fixing it.
+    if (b.freezeRotation && body->GetAngularVelocity() != 0) body->SetAngularVelocity(0);
+}
+}  // namespace
+
+void PhysicsState::holdFrozen() {
+    for (BodySlot& b : bodies_) {
+        if (!b.body || !b.frozen()) continue;
+        b.frozenAt = b.body->GetPosition();
+        zeroFrozenVelocity(b.body, b);
+    }
+}
+
+void PhysicsState::restoreFrozen() {
+    // The body stays dynamic so its contacts live on; what the step moved along a frozen
+    // axis is put back.
+    for (BodySlot& b : bodies_) {
+        if (!b.body || !b.frozen()) continue;
+        b2Vec2 p = b.body->GetPosition();
+        if (b.freezeX) p.x = b.frozenAt.x;
+        if (b.freezeY) p.y = b.frozenAt.y;
+        if (p != b.body->GetPosition()) b.body->SetTransform(p, b.body->GetAngle());
+        zeroFrozenVelocity(b.body, b);
+    }
+}
+
+void PhysicsState::writeBack() {
+    for (BodySlot& b : bodies_) {
+        b.written = false;
+        if (!b.body || !b.body->IsEnabled() || !b.body->IsAwake()) continue;
+        const b2Vec2 p = b.body->GetPosition();
+        const float angle = b.body->GetAngle();
+        if (p == b.seenPosition && angle == b.seenAngle) continue;
+        b.transform->setPosition({p.x, p.y, b.transform->position().z});
+        b.transform->setRotation(angle / kRadiansPerDegree);
+        b.seenPosition = p;
+        b.seenAngle = angle;
+        b.written = true;
+    }
+    // Read back once all are written: a parent's body moves its children's transforms.
+    for (BodySlot& b : bodies_)
+        if (b.written) b.synced = poseOf(*b.transform);
+}
+
+}  // namespace engine

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+
+namespace physicstest {
+namespace {
+
+TEST_F(PhysicsTest, FrozenInAllAxesABodyStaysPutAndKeepsItsContacts) {
+    load([&] {
+        box("still", {0, 2}, {2, 0.5f}, Dynamic);
+        box("dropper", {0.5f, 4}, {0.5f, 0.5f}, Dynamic);  // off centre: it would tip it
+    });
+    Rigidbody2D& still = body("still");
+    still.setConstraints(Constraints::FreezeAll);
+    steps(90);
+    EXPECT_EQ(transform("still").position(), (Vec3{0, 2, 0}));
+    EXPECT_EQ(transform("still").rotation(), 0);
+    EXPECT_EQ(still.velocity(), (Vec2{0, 0}));
+    EXPECT_GT(transform("dropper").position().y, 2.2f) << "it rests on the frozen body";
+    EXPECT_EQ(touches("still").others, Names{"dropper"});
+    EXPECT_EQ(touches("dropper").others, Names{"still"});
+
+    // Changing the setting under a resting load must not end and begin the contact again.
+    still.setConstraints(Constraints::None);
+    steps(20);
+    EXPECT_LT(transform("still").position().y, 1.9f) << "free, it falls";
+    still.setConstraints(Constraints::FreezeAll);
+    const Vec3 heldAt = transform("still").position();
+    steps(20);
+    EXPECT_EQ(transform("still").position(), heldAt);
+    EXPECT_EQ(touches("still").others, Names{"dropper"});
+    EXPECT_EQ(touches("dropper").others, Names{"still"});
+}
+
+TEST_F(PhysicsTest, EachConstraintSettingReplacesThePreviousOne) {
+    using C = Constraints;
+    struct Case {
+        const char* what;
+        std::vector<Constraints> settings;
+        bool xFixed, yFixed, rotationFixed;
+    };
+    const Case cases[] = {
+        {"freeze X, then rotation", {C::FreezeX, C::FreezeRotation}, false, false, true},
+        {"freeze rotation, then X", {C::FreezeRotation, C::FreezeX}, true, false, false},
+        {"freeze Y", {C::FreezeY}, false, true, false},
+        {"freeze all, then none", {C::FreezeAll, C::None}, false, false, false},
+        {"X and rotation at once", {C::FreezeX | C::FreezeRotation}, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load([&] { box("box", {0, 5}, {1, 1}, Dynamic); });
+        Rigidbody2D& rb = body("box");
+        for (Constraints setting : c.settings) rb.setConstraints(setting);
+        rb.setVelocity({2, 0});
+        rb.setAngularVelocity(90);
+        steps(10);
+        const Transform& t = transform("box");
+        if (c.xFixed) {
+            EXPECT_EQ(t.position().x, 0);
+            EXPECT_EQ(rb.velocity().x, 0);
+        } else {
+            EXPECT_GT(t.position().x, 0.2f);
+        }
+        if (c.yFixed) {
+            EXPECT_EQ(t.position().y, 5);
+            EXPECT_EQ(rb.velocity().y, 0);
+        } else {
+            EXPECT_LT(t.position().y, 4.9f);
+        }
+        if (c.rotationFixed) {
+            EXPECT_EQ(t.rotation(), 0);
+            EXPECT_EQ(rb.angularVelocity(), 0);
+        } else {
+            EXPECT_GT(t.rotation(), 5);
+        }
+    }
+}
+
+TEST_F(PhysicsTest, AMovedTransformMovesItsBodyBeforeTheNextStep) {
+    struct Case {
+        const char* what;
+        std::function<void(Transform& box, Transform& other)> move;
+    };
+    const Case cases[] = {
+        {"position",
+         [](Transform& box, Transform&) {
+             box.setPosition({3, 4, 0});
+         }},
+        {"rotation", [](Transform& box, Transform&) { box.setRotation(30); }},
+        {"its parent",
+         [](Transform& box, Transform&) {
+             box.parent()->setLocalPosition({3, 1, 0});
+         }},
+        {"a new parent, local values kept",
+         [](Transform& box, Transform& other) { box.setParent(&other, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load([&] {
+            GameObject& holder = object("holder", {0, 0});
+            object("other", {-3, 2}).transform().setLocalRotation(45);
+            box("box", {0, 5}, {1, 1}, Dynamic, &holder.transform());
+        });
+        steps(1);
+        Transform& box = find("box").transform();
+        c.move(box, transform("other"));
+        const Vec3 target = box.position();
+        const float turn = box.rotation();
+        steps(1);
+        // One step of falling from where it was put, not from where it was.
+        EXPECT_NEAR(box.position().x, target.x, 1e-3f);
+        EXPECT_NEAR(box.position().y, target.y, 0.01f);
+        EXPECT_NEAR(box.rotation(), turn, 1e-3f);
+    }
+}
+
+TEST_F(PhysicsTest, ReparentingKeepsTheBodyWherePosesComeBackAsLocalValues) {
+    load([&] {
+        GameObject& parent = object("parent", {2, 1});
+        parent.transform().setLocalRotation(30);
+        parent.transform().setLocalScale({2, 0.5f, 1});
+        box("a", {0, 6}, {1, 1}, Dynamic);
+        box("twin", {5, 6}, {1, 1}, Dynamic);  // falls alongside, untouched
+    });
+    steps(10);
+    transform("a").setParent(&transform("parent"), true);
+    steps(20);
+    const Transform& a = transform("parent/a");
+    const Vec3 twin = transform("twin").position();
+    EXPECT_NEAR(a.position().x, 0, 1e-4f);
+    EXPECT_NEAR(a.position().y, twin.y, 1e-4f) << "the reparented body fell as its twin did";
+    EXPECT_NEAR(a.rotation(), 0, 1e-3f);
+    EXPECT_NEAR(a.localRotation(), -30, 1e-3f) << "written back under the rotated parent";
+    EXPECT_LT(twin.y, 5.0f);
+}
+
+TEST_F(PhysicsTest, AColliderMovedUnderABodyGoesWithItAndOutOfItStaysPut) {
+    load([&] {
+        box("floor", {0, 0}, {10, 1}, Static);
+        box("carrier", {0, 5}, {1, 1}, Dynamic);
+        box("hat", {0, 6}, {0.5f, 0.5f}, Static);  // just above the carrier
+    });
+    steps(1);
+    transform("hat").setParent(&transform("carrier"), true);
+    steps(90);
+    EXPECT_NEAR(transform("carrier/hat").position().y, 2, 0.02f) << "it rode down on the carrier";
+    EXPECT_EQ(touches("floor").others, Names{"carrier"});
+    EXPECT_TRUE(touches("carrier/hat").others.empty()) << "one body does not touch itself";
+
+    transform("carrier/hat").setParent(nullptr, true);
+    transform("carrier").setPosition({0, 5, 0});
+    steps(90);
+    const float hatY = transform("hat").position().y;
+    EXPECT_NEAR(hatY, 2, 0.02f) << "alone, it is static";
+    EXPECT_NEAR(transform("carrier").position().y - hatY, 0.75f, 0.02f)
+        << "the carrier lands on it";
+    EXPECT_EQ(touches("hat").others, Names{"carrier"});
+}
+
+TEST_F(PhysicsTest, AMassIsTheBodysOwnWhateverItsBox) {
+    struct Case {
+        const char* what;
+        float mass;
+        float scale;        // of the moving box
+        float sharedSpeed;  // after it hits one of mass 1 at 5 units/s and both go on together
+    };
+    const Case cases[] = {
+        {"equal masses", 1, 1, 2.5f},
+        {"three times as heavy", 3, 1, 3.75f},
+        {"as heavy, but scaled up", 3, 1.5f, 3.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load([&] {
+            box("mover", {-3, 0}, {1, 1}, Dynamic);
+            box("resting", {0, 0}, {1, 1}, Dynamic);
+        });
+        Rigidbody2D& mover = body("mover");
+        mover.setMass(c.mass);
+        transform("mover").setLocalScale({c.scale, c.scale, 1});
+        for (const char* name : {"mover", "resting"}) body(name).setGravityScale(0);
+        mover.setVelocity({5, 0});
+        steps(60);
+        ASSERT_EQ(touches("resting").others, Names{"mover"});
+        EXPECT_NEAR(body("resting").velocity().x, c.sharedSpeed, 0.05f);
+    }
+}
+
+TEST_F(PhysicsTest, AResizedBoxTouchesWhatItNowReaches) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& box, float factor)> grow;
+    };
+    const Case cases[] = {
+        {"its own scale",
+         [](GameObject& box, float f) {
+             box.transform().setLocalScale({f, f, 1});
+         }},
+        {"its parent's scale",
+         [](GameObject& box, float f) {
+             box.transform().parent()->setLocalScale({f, f, 1});
+         }},
+        {"its size",
+         [](GameObject& box, float f) {
+             box.getComponent<BoxCollider2D>().setSize({f, f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load([&] {
+            box("floor", {0, 0}, {10, 1}, Static);
+            GameObject& holder = object("holder", {0, 2});
+            box("box", {0, 0}, {1, 1}, Dynamic, &holder.transform());  // a unit above the floor
+        });
+        GameObject& b = find("holder/box");
+        b.getComponent<Rigidbody2D>().setGravityScale(0);
+        steps(5);
+        ASSERT_TRUE(touches("holder/box").others.empty());
+        c.grow(b, 4);
+        steps(1);
+        EXPECT_EQ(touches("holder/box").others, Names{"floor"});
+        EXPECT_EQ(touches("floor").others, Names{"box"});
+        c.grow(b, 4.2f);  // a wobble while touching keeps the contact
+        steps(2);
+        EXPECT_EQ(touches("floor").others, Names{"box"});
+    }
+}
+
+TEST_F(PhysicsTest, ACopiedObjectBuildsItsOwnBody) {
+    load([&] { box("box", {0, 5}, {1, 1}, Dynamic); });
+    steps(1);
+    GameObject& copy = runtime.instantiate(find("box"));
+    copy.transform().setPosition({3, 5, 0});
+    steps(30);
+    EXPECT_NEAR(transform("box").position().x, 0, 1e-4f) << "the original stays its own";
+    EXPECT_NEAR(copy.transform().position().x, 3, 1e-4f);
+    runtime.destroy(find("box"));
+    const float y = copy.transform().position().y;
+    steps(10);
+    EXPECT_LT(copy.transform().position().y, y) << "the copy falls on without the original";
+}
+
+}  // namespace
+}  // namespace physicstest

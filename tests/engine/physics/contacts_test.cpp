@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "physics_fixture.h"
+
+namespace physicstest {
+namespace {
+
+Names sorted(Names names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(PhysicsTest, BoxesLandingBeginOneContactEachEvenInTheSameStep) {
+    load([&] {
+        GameObject& slot = box("slot", {0, 0}, {4, 0.5f}, Static);
+        slot.addComponent<Touches>().setEnabled(false);  // disabled scripts hear contacts too
+        box("a", {-1, 2}, {1, 1}, Dynamic);
+        box("b", {1, 2}, {1, 1}, Dynamic);
+    });
+    steps(120);  // they land, then rest
+    EXPECT_EQ(touches("a").others, Names{"slot"});
+    EXPECT_EQ(touches("b").others, Names{"slot"});
+    EXPECT_EQ(touches("a").steps, touches("b").steps) << "both landed in one step";
+    for (int i : {0, 1}) {
+        const Touches& slot = *find("slot").findComponent<Touches>(i);
+        EXPECT_EQ(sorted(slot.others), (Names{"a", "b"})) << "script " << i;
+    }
+}
+
+TEST_F(PhysicsTest, ContactsReachTheColliderObjectAndTheObjectCarryingItsBody) {
+    load([&] {
+        box("floor", {0, 0}, {10, 1}, Static);
+        GameObject& cart = object("cart", {0, 3});
+        cart.transform().setLocalScale({2, 2, 1});  // the wheel sits 1 unit right and down
+        cart.addComponent<Rigidbody2D>();
+        cart.addComponent<Touches>();
+        box("wheel", {0.5f, -0.5f}, {0.2f, 0.2f}, Static, &cart.transform());
+    });
+    steps(120);
+    EXPECT_EQ(touches("wheel").others, Names{"floor"});
+    EXPECT_EQ(touches("cart").others, Names{"floor"});
+    EXPECT_EQ(touches("floor").others, Names{"wheel"}) << "the other carries the collider";
+    EXPECT_NEAR(transform("cart/wheel").position().y, 0.7f, 0.02f) << "rests on the floor";
+    EXPECT_NEAR(transform("cart").position().y, 1.7f, 0.02f);
+}
+
+TEST_F(PhysicsTest, AFailingOrDestroyingHandlerEndsOnlyItself) {
+    load([&] {
+        box("floor1", {-3, 0}, {2, 1}, Static);
+        box("floor2", {3, 0}, {2, 1}, Static);
+        box("a", {-3, 2}, {1, 1}, Dynamic).addComponent<Touches>();
+        box("b", {3, 2}, {1, 1}, Dynamic);
+    });
+    touches("a").onContact = [](GameObject&) { Ref<GameObject>().get(); };
+    // Whichever of b and floor2 hears first destroys the other, which then hears nothing.
+    for (const char* name : {"b", "floor2"})
+        touches(name).onContact = [this](GameObject& other) { runtime.destroy(other); };
+    steps(60);
+    const Touches& second = *find("a").findComponent<Touches>(1);
+    EXPECT_EQ(second.others, Names{"floor1"}) << "the next script still hears it";
+    EXPECT_TRUE(log->contains(
+        "missing reference: scene 'test', object 'a', script 'Touches', handler 'contact': "
+        "not bound"));
+    GameObject* b = runtime.findObject("b");
+    GameObject* floor2 = runtime.findObject("floor2");
+    ASSERT_NE(b == nullptr, floor2 == nullptr) << "exactly one was destroyed";
+    EXPECT_EQ((b ? b : floor2)->getComponent<Touches>().others.size(), 1u);
+}
+
+TEST_F(PhysicsTest, AnOffColliderTakesNoContactsAndBeginsAnewWhenOn) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& box, bool on)> turn;
+    };
+    const Case cases[] = {
+        {"collider disabled",
+         [](GameObject& box, bool on) { box.getComponent<BoxCollider2D>().setEnabled(on); }},
+        {"object inactive",
+         [](GameObject& box, bool on) { box.transform().parent()->gameObject().setActive(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load([&] {
+            box("floor", {0, 0}, {10, 1}, Static);
+            box("wall", {4, 3}, {1, 1}, Static);
+            GameObject& holder = object("holder", {0, 0});
+            box("box", {0, 0.98f}, {1, 1}, Dynamic, &holder.transform());
+        });
+        GameObject& b = find("holder/box");
+        b.getComponent<Rigidbody2D>().setGravityScale(0);
+        steps(1);
+        ASSERT_EQ(touches("holder/box").others, Names{"floor"});
+
+        c.turn(b, false);
+        b.transform().setPosition({4, 3.9f, 0});  // into the wall
+        steps(3);
+        EXPECT_TRUE(touches("wall").others.empty());
+        c.turn(b, true);
+        steps(1);
+        EXPECT_EQ(touches("wall").others, Names{"box"}) << "begins on the next step";
+        EXPECT_EQ(touches("holder/box").others, (Names{"floor", "wall"}));
+
+        c.turn(b, false);
+        steps(2);
+        c.turn(b, true);
+        steps(1);
+        EXPECT_EQ(touches("wall").others, (Names{"box", "box"})) << "the same overlap, anew";
+    }
+}
+
+TEST_F(PhysicsTest, AnIgnoredPairPassesThroughWhileOtherPairsCollide) {
+    struct Case {
+        const char* what;
+        int stepsBefore;  // steps taken before the pair is ignored
+        Names highTouches;
+    };
+    const Case cases[] = {
+        {"ignored before they meet", 0, {"floor"}},
+        {"ignored while one rests on the other", 90, {"low", "floor"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load([&] {
+            box("floor", {0, 0}, {10, 1}, Static);
+            box("low", {0, 1}, {2, 1}, Dynamic);
+            box("high", {0, 3}, {1, 1}, Dynamic);
+        });
+        steps(c.stepsBefore);
+        ignoreCollision(collider("low"), collider("high"));
+        steps(120);
+        EXPECT_EQ(touches("high").others, c.highTouches);
+        EXPECT_NEAR(transform("high").position().y, 1.0f, 0.05f) << "it rests on the floor";
+        EXPECT_NEAR(transform("low").position().y, 1.0f, 0.05f);
+
+        ignoreCollision(collider("low"), collider("high"), false);
+        steps(1);
+        EXPECT_EQ(touches("high").others.back(), "low") << "they collide again";
+    }
+}
+
+}  // namespace
+}  // namespace physicstest
