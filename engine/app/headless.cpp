@@ -6,6 +6,7 @@
 #include "engine/app/game_host.h"
 #include "engine/app/play_runner.h"
 #include "engine/content/scene_dump.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 
@@ -33,7 +34,10 @@ int runHeadless(const HeadlessOptions& options) {
     {
         GameHost host({.contentRoot = options.contentRoot, .dataDir = "", .links = nullptr});
         host.network().setReachable(true);
+        auto events = std::make_shared<EventSystem>();
+        host.adopt(events);
         PlayHooks hooks;
+        hooks.pointers = events.get();
         if (commands.empty()) {
             if (!host.loadScene(options.scene)) code = 1;
             for (int i = 0; code == 0 && i < options.frames; ++i) host.frame(PlayRunner::kFrame);

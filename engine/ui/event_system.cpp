@@ -1,0 +1,79 @@
+#include "engine/ui/event_system.h"
+
+#include <cassert>
+
+#include "engine/core/runtime.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/hit_test.h"
+
+namespace engine {
+
+EventSystem* EventSystem::current_ = nullptr;
+
+EventSystem::EventSystem() {
+    assert(current_ == nullptr && "one event system at a time");
+    current_ = this;
+    // Room for a few hands of fingers, so input in play never allocates.
+    queue_.reserve(64);
+    handling_.reserve(64);
+    pointers_.reserve(16);
+}
+
+EventSystem::~EventSystem() {
+    if (Runtime* rt = Runtime::current()) rt->removeSystem(*this);
+    current_ = nullptr;
+}
+
+Pointer& EventSystem::pointer(int id) {
+    for (Pointer& p : pointers_)
+        if (p.id == id) return p;
+    return pointers_.emplace_back(Pointer{.id = id});
+}
+
+void EventSystem::input() {
+    handling_.swap(queue_);
+    for (const Queued& event : handling_) handle(event);
+    handling_.clear();
+    Runtime& rt = runtime();
+    for (const Pointer& p : pointers_) p.hold(rt);
+}
+
+void EventSystem::handle(const Queued& event) {
+    Runtime& rt = runtime();
+    Pointer& p = pointer(event.pointer);
+    switch (event.kind) {
+        case Kind::Down:
+            p.release(rt);  // a down without its up ends the earlier gesture first
+            p.press(rt, event.screen, selected_);
+            break;
+        case Kind::Move:
+            p.move(rt, event.screen);
+            break;
+        case Kind::Up:
+            p.release(rt);
+            break;
+    }
+}
+
+std::optional<Vec2> EventSystem::screenPoint(const GameObject& object) const {
+    if (!object.activeInHierarchy()) return std::nullopt;
+    const auto* box = object.findComponent<BoxCollider2D>();
+    const Vec3 centre = box ? colliderCentre(*box) : object.transform().position();
+    const Vec2 at = View::main().worldToScreen(centre);
+    if (at.x < 0 || at.y < 0 || at.x > Camera::kScreenWidth || at.y > Camera::kScreenHeight)
+        return std::nullopt;
+    return at;
+}
+
+GameObject* EventSystem::selected() const {
+    return runtime().registry().find(selected_);
+}
+
+std::string selectedObjectName() {
+    const EventSystem* events = EventSystem::current();
+    const GameObject* selected = events ? events->selected() : nullptr;
+    return selected ? selected->name() : std::string();
+}
+
+}  // namespace engine

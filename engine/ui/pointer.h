@@ -1,0 +1,38 @@
+#pragma once
+// One pointer's gesture from down to up: what it pressed, whether it has become a drag,
+// and the handlers that hear it. The event system keeps one per pointer id.
+
+#include "engine/core/events.h"
+#include "engine/core/math.h"
+#include "engine/core/object_id.h"
+
+namespace engine {
+
+class Runtime;
+
+struct Pointer {
+    static constexpr float kDragThreshold = 10;  // logical pixels from the press point
+
+    int id = 0;
+    bool down = false;
+    bool dragging = false;
+    Vec2 pressScreen{};
+    Vec2 screen{};
+    ObjectId button{};       // the button pressed, clicked when released on it
+    ObjectId dragTarget{};   // whose drag handlers follow this pointer
+    ObjectId pressTarget{};  // whose press handlers hear press, hold and release
+
+    PointerEvent event() const { return {id, screen, pressScreen}; }
+
+    // Each returns at once when the pointer is not in the state the step needs. A press
+    // sets `selected` to the clickable button it lands on, or clears it.
+    void press(Runtime& rt, Vec2 at, ObjectId& selected);
+    void move(Runtime& rt, Vec2 to);
+    void hold(Runtime& rt) const;
+    void release(Runtime& rt);
+};
+
+// The screen point as a world point on the main camera's z = 0 plane.
+Vec2 worldAt(Vec2 screen);
+
+}  // namespace engine
