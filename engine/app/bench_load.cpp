@@ -18,7 +18,7 @@ double median(std::vector<double> v) {
 
 int benchLoad(const std::string& contentRoot, int rounds) {
     using Clock = std::chrono::steady_clock;
-    GameHost host({.contentRoot = contentRoot, .dataDir = "", .links = nullptr});
+    GameHost host(HostOptions{.contentRoot = contentRoot});
     const auto names = host.scenes().sceneNames();
     for (const auto& name : names) {
         std::vector<double> cold, warm;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/bench_load.h"
+#include "engine/app/bench_workload.h"
 #include "engine/app/check.h"
 #include "engine/app/engine_types.h"
 #include "engine/app/game_host.h"
@@ -88,6 +89,8 @@ int runPlayhouse(int argc, char** argv) {
     if (a.check) return checkContent(content);
     if (!a.bench.empty()) {
         if (a.bench == "load") return benchLoad(content, a.frames > 0 ? a.frames : 20);
+        if (a.bench == "park" || a.bench == "hose")
+            return benchWorkload(content + "/../bench", a.bench, a.frames > 0 ? a.frames : 6000);
         return usage("--bench: unknown workload \"" + a.bench + "\" (load, park, hose)");
     }
     HeadlessOptions options{.contentRoot = content,

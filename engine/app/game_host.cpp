@@ -8,7 +8,8 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-Settings loadSettings(const std::string& contentRoot) {
+Settings loadSettings(const std::string& contentRoot, bool wanted) {
+    if (!wanted) return {};
     SettingsLoad load = Settings::load(fs::path(contentRoot) / "settings.json");
     for (const auto& e : load.errors) logError(e);
     for (const auto& w : load.warnings) logWarning(w);
@@ -17,7 +18,7 @@ Settings loadSettings(const std::string& contentRoot) {
 }  // namespace
 
 GameHost::GameHost(const HostOptions& options)
-    : settings_(loadSettings(options.contentRoot)),
+    : settings_(loadSettings(options.contentRoot, options.settings)),
       screen_(settings_.windowMode),
       scenes_(options.contentRoot) {
     preferences_ = options.dataDir.empty()

@@ -17,6 +17,7 @@ struct HostOptions {
     std::string contentRoot;
     std::string dataDir;          // where preferences live; empty: the user's data folder
     LinkOpener* links = nullptr;  // nullptr: links are recorded and logged, not opened
+    bool settings = true;         // false: no settings file, only the defaults (benchmarks)
 };
 
 class GameHost {

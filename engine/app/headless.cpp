@@ -32,7 +32,7 @@ int runHeadless(const HeadlessOptions& options) {
     Log::add(stderrSink);
     int code = 0;
     {
-        GameHost host({.contentRoot = options.contentRoot, .dataDir = "", .links = nullptr});
+        GameHost host(HostOptions{.contentRoot = options.contentRoot});
         host.network().setReachable(true);
         auto events = std::make_shared<EventSystem>();
         host.adopt(events);
