@@ -1,0 +1,63 @@
+#pragma once
+// Advances animators and particle systems in the advance phase, in hierarchy order.
+// Components of the Animated kind join the current system while they are enabled on an
+// active object; without a system they hold still. Added to the runtime with addSystem.
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/system.h"
+
+namespace engine {
+
+class AnimationSystem;
+class GameObject;
+
+// A component that changes on its own as time passes.
+class Animated : public Component {
+public:
+    Animated() = default;
+    Animated(const Animated& other) : Component(other) {}  // a copy joins on its own enable
+    ~Animated() override;
+
+    // One step of `dt` seconds; only called while active and enabled.
+    virtual void advance(float dt) = 0;
+    // Whether it is still changing (what keeps the front drawing).
+    virtual bool moving() const = 0;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class AnimationSystem;
+    AnimationSystem* system_ = nullptr;
+};
+
+class AnimationSystem : public System {
+public:
+    AnimationSystem();
+    ~AnimationSystem() override;
+    AnimationSystem(const AnimationSystem&) = delete;
+    AnimationSystem& operator=(const AnimationSystem&) = delete;
+
+    static AnimationSystem* current() { return current_; }
+
+    void advance(double dt) override;
+    bool busy() const override;
+    std::size_t liveCount() const { return live_.size(); }
+
+private:
+    friend class Animated;
+    void add(Animated& a);
+    void remove(Animated& a);
+    void collect(GameObject& object);
+
+    static AnimationSystem* current_;
+
+    std::vector<Animated*> live_;   // in no particular order
+    std::vector<Animated*> order_;  // this frame's, in hierarchy order; capacity kept
+};
+
+}  // namespace engine
