@@ -3,6 +3,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type_info.h"
+#include "engine/core/visible_changes.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ Transform& Component::transform() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    noteVisibleChange();
     refreshLive();
 }
 

@@ -22,6 +22,7 @@ std::string GameObject::path() const {
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    noteVisibleChange();
     hierarchyChanged();
 }
 

@@ -21,6 +21,7 @@
 #include "engine/core/script.h"
 #include "engine/core/system.h"
 #include "engine/core/timers.h"
+#include "engine/core/visible_changes.h"
 
 namespace engine {
 
@@ -92,7 +93,10 @@ public:
 
     // Something that decides which scripts get frames changed: the hierarchy, an object's
     // activity, a script's enabled flag.
-    void structureChanged() { ++structureVersion_; }
+    void structureChanged() {
+        ++structureVersion_;
+        noteVisibleChange();
+    }
 
     // Scene building, for content: objects made here sleep until wake().
     GameObject& newObject(std::string name, Scene& scene, Transform* parent);

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/visible_changes.h"
 
 namespace engine {
 
@@ -120,6 +121,7 @@ void Transform::markDirty() {
     // A dirty transform's whole subtree is dirty, so the walk can stop early.
     if (dirty_) return;
     dirty_ = true;
+    noteVisibleChange();
     for (Transform* c : children_) c->markDirty();
 }
 
