@@ -118,7 +118,9 @@ void Transform::setLocalScale(Vec3 s) {
 }
 
 void Transform::markDirty() {
-    // A dirty transform's whole subtree is dirty, so the walk can stop early.
+    // A dirty transform's whole subtree is dirty, so the walk can stop early. "Moved" is
+    // only cleared on a clean transform, so it is set wherever "dirty" is.
+    moved_ = true;
     if (dirty_) return;
     dirty_ = true;
     noteVisibleChange();

@@ -49,6 +49,14 @@ public:
     Vec3 lossyScale() const;
     void setPosition(Vec3 world);
     void setRotation(float worldDegrees);
+    // Whether the world pose or scale may have changed since clearMoved(): lets the physics
+    // bridge skip colliders that stood still. One consumer only.
+    bool moved() const { return moved_; }
+    void clearMoved() const {
+        updateWorld();  // a clean world keeps "moved" true below a later parent change
+        moved_ = false;
+    }
+
     // Local coordinates of a world point, and back.
     Vec3 inverseTransformPoint(Vec3 world) const;
     Vec3 transformPoint(Vec3 local) const;
@@ -68,6 +76,7 @@ private:
     Vec3 localScale_{1, 1, 1};
 
     mutable bool dirty_ = true;
+    mutable bool moved_ = true;
     mutable Vec3 worldPosition_{};
     mutable float worldRotation_ = 0;
     mutable Vec3 worldScale_{1, 1, 1};

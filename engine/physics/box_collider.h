@@ -17,9 +17,15 @@ public:
 
     // Changes take effect before the next step.
     Vec2 size() const { return size_.xy(); }
-    void setSize(Vec2 size) { size_ = {size.x, size.y, 0}; }
+    void setSize(Vec2 size) {
+        size_ = {size.x, size.y, 0};
+        changed_ = true;
+    }
     Vec2 offset() const { return offset_.xy(); }
-    void setOffset(Vec2 offset) { offset_ = {offset.x, offset.y, 0}; }
+    void setOffset(Vec2 offset) {
+        offset_ = {offset.x, offset.y, 0};
+        changed_ = true;
+    }
 
 protected:
     void onEnable() override;
@@ -32,6 +38,7 @@ private:
     Vec3 size_{1, 1, 0};
     Vec3 offset_{};
     NoCopy<PhysicsSlot> slot_;
+    bool changed_ = true;  // size or offset set since the fixture was last fitted
 };
 
 }  // namespace engine

@@ -174,6 +174,8 @@ void PhysicsState::syncCollider(int index) {
     ColliderSlot& c = colliders_[index];
     if (!c.live) return;
     const bool reparented = c.body < 0 && c.transform->parent() != c.parent;
+    if (!c.stale && !reparented && !c.transform->moved() && !c.component->changed_) return;
+    c.component->changed_ = false;
     if ((c.stale || reparented) && resolveCarrier(index)) return;
     const std::optional<BoxShape> box = shapeOf(c);
     if (!box) {

@@ -18,6 +18,8 @@ void PhysicsState::syncTransforms() {
     for (BodySlot& b : bodies_)
         if (b.body && b.body->IsEnabled()) syncBody(b);
     for (std::size_t i = 0; i < colliders_.size(); ++i) syncCollider(static_cast<int>(i));
+    for (const ColliderSlot& c : colliders_)
+        if (c.live) c.transform->clearMoved();
 }
 
 namespace {
@@ -69,6 +71,9 @@ void PhysicsState::writeBack() {
     // Read back once all are written: a parent's body moves its children's transforms.
     for (BodySlot& b : bodies_)
         if (b.written) b.synced = poseOf(*b.transform);
+    // What the step itself moved needs no collider refit before the next one.
+    for (const ColliderSlot& c : colliders_)
+        if (c.live && c.body >= 0 && bodies_[c.body].written) c.transform->clearMoved();
 }
 
 }  // namespace engine
