@@ -1,14 +1,22 @@
 // One 1280 x 720 frame of a busy scene through the software renderer: about
-// 200 mixed shapes, 18 figures (two of them fading) and a few labels.
+// 200 mixed shapes, 18 figures (two of them fading) and a few labels, drawn by the
+// bare painter and as a scene by the scene drawer.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/painter.h"
+#include "engine/render/scene_drawer.h"
 
 namespace {
 
@@ -106,6 +114,70 @@ void BM_BusyFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BusyFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The items as objects under the stand-in camera, scaled so a shape unit is a pixel.
+class BusySceneSource : public engine::SceneSource {
+public:
+    std::shared_ptr<const engine::PreparedScene> prepare(std::string_view, std::string&) override {
+        return std::make_shared<Prepared>();
+    }
+
+private:
+    struct Prepared : engine::PreparedScene {
+        void build(engine::Runtime& rt, engine::Scene& scene) const override {
+            const engine::View view;
+            const float unit = 1 / view.pixelsPerUnit();
+            std::vector<engine::GameObject*> made;
+            for (const Item& item : busyScene()) {
+                engine::GameObject& o = rt.newObject("item", scene, nullptr);
+                o.transform().setLocalPosition(view.screenToWorld(item.at.at, 10));
+                o.transform().setLocalRotation(-item.at.degrees);
+                o.transform().setLocalScale({unit, unit, 1});
+                auto& sprite = o.addComponent<engine::SpriteRenderer>();
+                sprite.shape = item.shape;
+                sprite.color = {1, 1, 1, item.at.opacity};
+                made.push_back(&o);
+            }
+            rt.wake(made);
+        }
+    };
+};
+
+// `moving`: every object moves a pixel a frame, as in a busy game; shapes keep their
+// pictures because only their positions change.
+void BM_BusyScene(benchmark::State& state) {
+    const bool moving = state.range(0) != 0;
+    engine::OffscreenTarget target{1280, 720};
+    BusySceneSource source;
+    engine::Runtime rt;
+    rt.setSceneSource(&source);
+    rt.loadNow("busy");
+    engine::SceneDrawer drawer{target.renderer()};
+    float step = 1 / engine::View{}.pixelsPerUnit();
+    const auto frame = [&] {
+        if (moving) {
+            rt.forEachObject([&](engine::GameObject& o) {
+                o.transform().setLocalPosition(o.transform().localPosition() +
+                                               engine::Vec3{step, 0, 0});
+            });
+            step = -step;
+        }
+        drawer.drawFrame(rt, {});
+        SDL_RenderFlush(target.renderer());
+    };
+    frame();  // the pictures and labels are made once, outside the timing
+    for (auto _ : state) frame();
+    state.counters["pictures"] = static_cast<double>(drawer.cache().size());
+}
+
+BENCHMARK(BM_BusyScene)
+    ->ArgName("moving")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(9)

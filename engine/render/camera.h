@@ -17,9 +17,10 @@ public:
             .field("background", &Camera::background);
     }
     static constexpr float kScreenWidth = 1280, kScreenHeight = 720;
+    static constexpr Color kDefaultBackground{0.55f, 0.80f, 0.95f, 1};  // also without a camera
 
     float orthographicSize = 5;
-    Color background{0.55f, 0.80f, 0.95f, 1};
+    Color background = kDefaultBackground;
 
     // The first enabled camera on an active object, or nullptr.
     static Camera* main();

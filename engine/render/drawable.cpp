@@ -30,6 +30,11 @@ void Drawable::describeShape(TypeBuilder<T>& t) {
     t.field("width", [](T& d) -> float& { return d.shape.w; });
     t.field("height", [](T& d) -> float& { return d.shape.h; });
     t.field("fill", [](T& d) -> Color& { return d.shape.fill; });
+    // No outline unless content gives one; a clear one (alpha 0) is none too.
+    t.field("outline", [](T& d) -> Color& {
+        if (!d.shape.outline) d.shape.outline = Color{0, 0, 0, 0};
+        return *d.shape.outline;
+    });
     t.field("outlineWidth", [](T& d) -> float& { return d.shape.outlineWidth; });
     t.field("cornerRadius", [](T& d) -> float& { return d.shape.cornerRadius; });
     t.field("points", [](T& d) -> int& { return d.shape.points; });

@@ -4,7 +4,10 @@
 // the object and sized in its local units; the object's world transform places it. A
 // disabled drawable draws nothing but its object stays; `color` tints the shape.
 
+#include <utility>
+
 #include "engine/core/describe.h"
+#include "engine/core/visible_changes.h"
 #include "engine/render/shape.h"
 
 namespace engine {
@@ -15,7 +18,17 @@ public:
     Color color{1, 1, 1, 1};  // the tint: multiplies the shape's own colours
 
     Color tint() const { return color; }
-    void setColor(Color c) { color = c; }
+    // Scripts change the look through these, so an idle window notices; writing `shape`
+    // or `color` directly shows only once something else makes the frame draw.
+    void setColor(Color c) {
+        if (c == color) return;
+        color = c;
+        noteVisibleChange();
+    }
+    void setShape(ShapeDef s) {
+        shape = std::move(s);
+        noteVisibleChange();
+    }
     // Whether a world point lies on the shape's box (rotation and scale included).
     bool contains(Vec2 world) const;
 

@@ -239,7 +239,7 @@ void addFigure(Mesh& mesh, std::vector<Vec2>& ring, std::vector<Vec2>& edge, con
     if (shape.w <= 0 || shape.h <= 0) return;
     const FigurePalette& palette = shape.palette;
     const Layout& layout = palette.baby ? kBaby : kChild;
-    const bool outlined = shape.outline.has_value() && shape.outlineWidth > 0;
+    const bool outlined = hasOutline(shape);
     Brush brush{mesh,
                 ring,
                 edge,

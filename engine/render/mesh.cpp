@@ -68,11 +68,12 @@ void Mesh::addBand(std::span<const Vec2> inner, std::span<const Vec2> outer, boo
     }
 }
 
-void Mesh::submit(SDL_Renderer* renderer) {
+void Mesh::submit(SDL_Renderer* renderer, bool replace) {
     if (indices_.empty()) return;
     // Opaque triangles skip per-pixel blending, which lets the software
     // renderer fill them a scanline at a time: about twice as fast.
-    SDL_SetRenderDrawBlendMode(renderer, translucent_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const bool blend = translucent_ && !replace;
+    SDL_SetRenderDrawBlendMode(renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
 }

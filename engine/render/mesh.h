@@ -34,7 +34,8 @@ public:
     void addBand(std::span<const Vec2> inner, std::span<const Vec2> outer, bool closed,
                  SDL_Color color, const Affine& xf);
 
-    void submit(SDL_Renderer* renderer);
+    // `replace`: colours, alpha included, overwrite the target instead of blending.
+    void submit(SDL_Renderer* renderer, bool replace = false);
 
 private:
     int addVertex(Vec2 p, SDL_Color color, const Affine& xf);

@@ -69,7 +69,7 @@ void Painter::drawPolygon(const ShapeDef& shape, const Placement& at) {
     appendBoundary(ring_, shape, std::max(std::abs(at.scale.x), std::abs(at.scale.y)));
     mesh_.clear();
     const float width = std::min(shape.outlineWidth, std::min(shape.w, shape.h) * 0.5f);
-    if (shape.outline && width > 0) {
+    if (hasOutline(shape) && width > 0) {
         edge_.clear();
         offsetRing(ring_, -width, edge_);
         mesh_.addFan(edge_, {0, 0}, toSdlColor(shape.fill, at.tint, at.opacity), screen);
@@ -77,18 +77,18 @@ void Painter::drawPolygon(const ShapeDef& shape, const Placement& at) {
     } else {
         mesh_.addFan(ring_, {0, 0}, toSdlColor(shape.fill, at.tint, at.opacity), screen);
     }
-    mesh_.submit(renderer_);
+    mesh_.submit(renderer_, replacing_);
 }
 
 void Painter::drawFigure(const ShapeDef& shape, const Placement& at) {
     const float opacity = std::clamp(at.opacity * at.tint.a, 0.0f, 1.0f);
     if (opacity <= 0) return;
     mesh_.clear();
-    if (opacity >= 1) {
+    if (opacity >= 1 || replacing_) {
         addFigure(mesh_, ring_, edge_, shape, at);
-        return mesh_.submit(renderer_);
+        return mesh_.submit(renderer_, replacing_);
     }
-    const float margin = shape.outline ? shape.outlineWidth : 0.0f;
+    const float margin = hasOutline(shape) ? shape.outlineWidth : 0.0f;
     if (!layer_.begin(renderer_, screenBounds(shape, at, margin))) return;
     const SDL_Point origin = layer_.origin();
     Placement opaque = at;
@@ -101,8 +101,9 @@ void Painter::drawFigure(const ShapeDef& shape, const Placement& at) {
 }
 
 void Painter::drawText(const ShapeDef& shape, const Placement& at) {
-    const TextStyle style{shape.fontSize, shape.fill, shape.outline,
-                          shape.outline ? shape.outlineWidth : 0.0f};
+    const bool outlined = hasOutline(shape);
+    const TextStyle style{shape.fontSize, shape.fill, outlined ? shape.outline : std::nullopt,
+                          outlined ? shape.outlineWidth : 0.0f};
     text_.draw(shape.text, style, at);
 }
 

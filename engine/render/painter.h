@@ -30,6 +30,11 @@ public:
     // figure is drawn opaque off screen and faded as one picture.
     void draw(const ShapeDef& shape, const Placement& at);
 
+    // For drawing into a clear picture that is copied later: each colour, alpha
+    // included, replaces what is below rather than blending with it, so the picture
+    // keeps a see-through shape's own alpha and a figure fades as one.
+    void setReplacing(bool replacing) { replacing_ = replacing; }
+
     SDL_Renderer* renderer() const { return renderer_; }
     TextCache& text() { return text_; }
     TextureCache& textures() { return textures_; }
@@ -43,6 +48,7 @@ private:
     Mesh mesh_;
     Layer layer_;                    // a half-transparent figure is composited as one
     std::vector<Vec2> ring_, edge_;  // scratch kept between draws
+    bool replacing_ = false;
     TextCache text_;
     TextureCache textures_;
 };

@@ -40,6 +40,11 @@ struct ShapeDef {
     std::string path{};       // Texture: a PNG file
 };
 
+// An outline whose colour is fully transparent is no outline: the fill keeps the whole box.
+inline bool hasOutline(const ShapeDef& shape) {
+    return shape.outline && shape.outline->a > 0 && shape.outlineWidth > 0;
+}
+
 std::string_view shapeKindName(ShapeKind kind);
 std::string_view hairStyleName(HairStyle style);
 

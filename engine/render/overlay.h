@@ -1,0 +1,16 @@
+#pragma once
+// Something drawn over the scene in logical screen pixels, after every object: the ad
+// network's banners and full-screen ads. One whose picture changes calls
+// noteVisibleChange() (engine/core/visible_changes.h) so an idle window draws it.
+
+namespace engine {
+
+class Painter;
+
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    virtual void draw(Painter& painter) = 0;
+};
+
+}  // namespace engine

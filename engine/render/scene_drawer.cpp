@@ -1,0 +1,122 @@
+#include "engine/render/scene_drawer.h"
+
+#include <cmath>
+
+#include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/overlay.h"
+#include "engine/render/particles.h"
+#include "engine/render/sdl_color.h"
+
+namespace engine {
+
+namespace {
+
+bool opaqueOrClear(Color c) {
+    return c.a >= 1 || c.a <= 0;
+}
+
+// A figure's parts overlap, so one with a see-through colour shows the parts behind
+// it when drawn directly, which its picture would not.
+bool cacheable(const ShapeDef& s) {
+    if (s.kind != ShapeKind::Figure) return true;
+    if (hasOutline(s) && !opaqueOrClear(*s.outline)) return false;
+    const FigurePalette& p = s.palette;
+    for (const Color c : {p.skin, p.hair, p.shirt, p.trousers, p.shoes})
+        if (c.a < 1) return false;
+    return true;
+}
+
+bool offScreen(const ShapeDef& s, const Placement& at) {
+    const float margin = hasOutline(s) ? s.outlineWidth : 0.0f;
+    const float reach =
+        0.55f * std::hypot((s.w + 2 * margin) * at.scale.x, (s.h + 2 * margin) * at.scale.y);
+    return at.at.x + reach < 0 || at.at.y + reach < 0 || at.at.x - reach > Camera::kScreenWidth ||
+           at.at.y - reach > Camera::kScreenHeight;
+}
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(SDL_Renderer* target) : painter_(target), cache_(painter_) {}
+
+void SceneDrawer::drawFrame(const Runtime& runtime, std::span<Overlay* const> overlays) {
+    cache_.beginFrame();
+    clear();
+    const View view = View::main();
+    runtime.forEachObject([&](const GameObject& o) {
+        if (o.activeInHierarchy()) drawObject(o, view);
+    });
+    previous_.swap(current_);
+    current_.clear();
+    for (Overlay* overlay : overlays) overlay->draw(painter_);
+}
+
+// A window's letterbox bars stay black; the logical screen gets the camera's colour.
+void SceneDrawer::clear() {
+    SDL_Renderer* r = target();
+    const Camera* camera = Camera::main();
+    const SDL_Color c = toSdlColor(camera ? camera->background : Camera::kDefaultBackground);
+    int logicalW = 0, logicalH = 0;
+    SDL_RenderGetLogicalSize(r, &logicalW, &logicalH);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    if (logicalW > 0) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(r, nullptr);
+    } else {
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
+        SDL_RenderClear(r);
+    }
+}
+
+void SceneDrawer::drawObject(const GameObject& object, const View& view) {
+    for (const auto& c : object.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (const auto* d = dynamic_cast<const Drawable*>(c.get()))
+            drawDrawable(*d, object.transform(), view);
+        else if (const auto* p = dynamic_cast<const ParticleSystem*>(c.get()))
+            p->draw(painter_, view);
+    }
+}
+
+// World rotation turns counter-clockwise with y up; the screen's turns clockwise.
+void SceneDrawer::drawDrawable(const Drawable& drawable, const Transform& transform,
+                               const View& view) {
+    const Vec3 scale = transform.lossyScale();
+    const float ppu = view.pixelsPerUnit();
+    const Placement at{.at = view.worldToScreen(transform.position()),
+                       .degrees = -transform.rotation(),
+                       .scale = {scale.x * ppu, scale.y * ppu},
+                       .tint = drawable.color};
+    const ShapeDef& shape = drawable.shape;
+    if (shape.kind == ShapeKind::Text) return drawText(shape, at);
+    if (shape.kind == ShapeKind::Texture) return painter_.draw(shape, at);
+    const bool changing =
+        lookChanged(drawable, appearanceOf(at.scale, at.degrees, at.tint, at.opacity));
+    if (offScreen(shape, at)) return;
+    if (changing || !cacheable(shape) || !cache_.draw(shape, at)) painter_.draw(shape, at);
+}
+
+// Font sizes are in the object's units like every other size: the label is made at its
+// size on screen rather than stretched.
+void SceneDrawer::drawText(const ShapeDef& shape, Placement at) {
+    const float k = std::abs(at.scale.y);
+    if (shape.text.empty() || shape.fontSize * k < 1) return;
+    const bool outlined = hasOutline(shape);
+    const TextStyle style{shape.fontSize * k, shape.fill, outlined ? shape.outline : std::nullopt,
+                          outlined ? shape.outlineWidth * k : 0.0f};
+    at.scale = {at.scale.x / k, at.scale.y / k};
+    painter_.text().draw(shape.text, style, at);
+}
+
+// Drawables come in the same order frame after frame while the hierarchy holds still,
+// so the last frame's look at the same place tells whether this one is changing.
+bool SceneDrawer::lookChanged(const Drawable& drawable, Appearance look) {
+    const std::size_t i = current_.size();
+    current_.push_back({&drawable, look});
+    return i < previous_.size() && previous_[i].drawable == &drawable && previous_[i].look != look;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// Draws the runtime's current frame onto an SDL renderer: the main camera's background,
+// every enabled drawable and particle system of the active objects in hierarchy order
+// (later siblings on top), then the overlays. A shape that keeps its scale, rotation and
+// tint is copied from the shape cache; one whose look changes from frame to frame is
+// drawn directly until it settles, so an animation does not fill the cache.
+
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+#include "engine/render/painter.h"
+#include "engine/render/placement.h"
+#include "engine/render/shape_cache.h"
+#include "engine/render/shape_key.h"
+
+namespace engine {
+
+class Drawable;
+class GameObject;
+class Overlay;
+class Runtime;
+class Transform;
+struct View;
+
+class SceneDrawer {
+public:
+    // The renderer must outlive the drawer.
+    explicit SceneDrawer(SDL_Renderer* target);
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+    void drawFrame(const Runtime& runtime, std::span<Overlay* const> overlays);
+
+    SDL_Renderer* target() const { return painter_.renderer(); }
+    Painter& painter() { return painter_; }
+    const ShapeCache& cache() const { return cache_; }
+
+private:
+    struct Posed {
+        const Drawable* drawable;
+        Appearance look;
+    };
+
+    void clear();
+    void drawObject(const GameObject& object, const View& view);
+    void drawDrawable(const Drawable& drawable, const Transform& transform, const View& view);
+    void drawText(const ShapeDef& shape, Placement at);
+    bool lookChanged(const Drawable& drawable, Appearance look);
+
+    Painter painter_;
+    ShapeCache cache_;
+    std::vector<Posed> previous_, current_;  // this frame's looks and the last one's
+};
+
+}  // namespace engine

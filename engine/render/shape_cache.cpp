@@ -1,0 +1,107 @@
+#include "engine/render/shape_cache.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/mesh.h"
+#include "engine/render/painter.h"
+#include "engine/render/sdl_color.h"
+
+namespace engine {
+
+namespace {
+
+// Half the size of the screen box the placed shape covers. A figure's outline rings
+// its parts, so it reaches past the box.
+Vec2 halfExtent(const ShapeDef& shape, const Placement& at) {
+    const float margin =
+        shape.kind == ShapeKind::Figure && hasOutline(shape) ? shape.outlineWidth : 0.0f;
+    const float hw = shape.w * 0.5f + margin, hh = shape.h * 0.5f + margin;
+    const Affine xf = Affine::place({}, at.degrees, at.scale);
+    return {std::abs(xf.a) * hw + std::abs(xf.b) * hh, std::abs(xf.c) * hw + std::abs(xf.d) * hh};
+}
+
+// Even sides with a pixel to spare, so the centre falls on a pixel corner as it does
+// for a shape drawn directly at a whole-pixel position.
+int side(float half) {
+    return 2 * static_cast<int>(std::ceil(half)) + 2;
+}
+
+}  // namespace
+
+ShapeCache::ShapeCache(Painter& painter) : painter_(painter) {
+    pictures_.reserve(kMaxPictures);
+}
+
+ShapeCache::~ShapeCache() {
+    for (auto& [key, picture] : pictures_) SDL_DestroyTexture(picture.texture);
+}
+
+bool ShapeCache::draw(const ShapeDef& shape, const Placement& at) {
+    const Appearance look = appearanceOf(at.scale, at.degrees, at.tint, at.opacity);
+    auto it = pictures_.find(KeyView{&shape, look});
+    Picture* picture = it != pictures_.end() ? &it->second : make(shape, at, look);
+    if (picture == nullptr) return false;
+    picture->lastUse = frame_;
+    const SDL_Rect to{static_cast<int>(std::floor(at.at.x + 0.5f)) - picture->w / 2,
+                      static_cast<int>(std::floor(at.at.y + 0.5f)) - picture->h / 2, picture->w,
+                      picture->h};
+    SDL_RenderCopy(painter_.renderer(), picture->texture, nullptr, &to);
+    return true;
+}
+
+ShapeCache::Picture* ShapeCache::make(const ShapeDef& shape, const Placement& at, Appearance look) {
+    const Vec2 half = halfExtent(shape, at);
+    if (!std::isfinite(half.x) || !std::isfinite(half.y) || half.x <= 0 || half.y <= 0)
+        return nullptr;
+    if (half.x * 2 > kMaxSide || half.y * 2 > kMaxSide) return nullptr;
+    const int w = side(half.x), h = side(half.y);
+    const std::int64_t area = std::int64_t{w} * h;
+    if (!makeRoom(area)) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, w, h);
+    if (texture == nullptr || !render(texture, shape, at, w, h)) {
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    pixels_ += area;
+    ++made_;
+    return &pictures_.emplace(Key{shape, look}, Picture{texture, w, h, frame_}).first->second;
+}
+
+bool ShapeCache::render(SDL_Texture* texture, const ShapeDef& shape, const Placement& at, int w,
+                        int h) {
+    SDL_Renderer* renderer = painter_.renderer();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, texture) != 0) return false;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    Placement centred = at;
+    centred.at = {w * 0.5f, h * 0.5f};
+    painter_.setReplacing(true);
+    painter_.draw(shape, centred);
+    painter_.setReplacing(false);
+    SDL_SetRenderTarget(renderer, previous);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+// Gives up the least recently drawn pictures, never one drawn in this frame.
+bool ShapeCache::makeRoom(std::int64_t area) {
+    while (pictures_.size() >= kMaxPictures || pixels_ + area > kMaxPixels) {
+        auto oldest = pictures_.end();
+        for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
+            if (it->second.lastUse < frame_ &&
+                (oldest == pictures_.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        }
+        if (oldest == pictures_.end()) return false;
+        pixels_ -= std::int64_t{oldest->second.w} * oldest->second.h;
+        SDL_DestroyTexture(oldest->second.texture);
+        pictures_.erase(oldest);
+    }
+    return true;
+}
+
+}  // namespace engine
