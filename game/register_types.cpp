@@ -1,7 +1,11 @@
 #include "game/register_types.h"
 
+#include "game/shell/shell_types.h"
+
 namespace game {
 
-void registerGameTypes() {}
+void registerGameTypes() {
+    registerShellTypes();
+}
 
 }  // namespace game
