@@ -40,6 +40,7 @@ void EventSystem::input() {
 }
 
 void EventSystem::handle(const Queued& event) {
+    if (capture_ && capture_->capture(event.kind, event.pointer, event.screen)) return;
     Runtime& rt = runtime();
     Pointer& p = pointer(event.pointer);
     switch (event.kind) {

@@ -16,6 +16,16 @@ namespace engine {
 
 class GameObject;
 
+enum class PointerPhase { Down, Move, Up };
+
+// Something over the scene that hears pointer events before it (a full-screen ad): an
+// event it takes reaches no object of the scene.
+class InputCapture {
+public:
+    virtual ~InputCapture() = default;
+    virtual bool capture(PointerPhase phase, int pointer, Vec2 screen) = 0;
+};
+
 class EventSystem : public System, public PointerDriver {
 public:
     EventSystem();
@@ -41,10 +51,14 @@ public:
     // The button last pressed, until a press elsewhere; nullptr once it is destroyed.
     GameObject* selected() const;
 
+    // One capture at a time; nullptr removes it. It must outlive its setting.
+    void setCapture(InputCapture* capture) { capture_ = capture; }
+    InputCapture* capture() const { return capture_; }
+
     void input() override;
 
 private:
-    enum class Kind { Down, Move, Up };
+    using Kind = PointerPhase;
     struct Queued {
         Kind kind;
         int pointer;
@@ -60,6 +74,7 @@ private:
     std::vector<Queued> handling_;   // swapped with queue_: handlers may push more
     std::vector<Pointer> pointers_;  // one per id seen, kept for reuse
     ObjectId selected_;
+    InputCapture* capture_ = nullptr;
 };
 
 // For scripts: the name of the selected button, or "" when none is (or no event system).
