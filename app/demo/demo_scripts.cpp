@@ -86,11 +86,28 @@ private:
     std::string lastScene_;
 };
 
+// The demo's big button: says so in the log and shows or hides its cheer.
+class DemoButton : public Described<DemoButton> {
+public:
+    static constexpr const char* kTypeName = "DemoButton";
+    static void describe(TypeBuilder<DemoButton>& t) {
+        t.field("cheer", &DemoButton::cheer);
+        t.operation("Pressed", &DemoButton::Pressed);
+    }
+    Ref<GameObject> cheer;
+
+    void Pressed() {
+        logInfo("demo: button pressed");
+        cheer->setActive(!cheer->activeSelf());
+    }
+};
+
 void registerDemoTypes() {
     registerType<DemoClock>();
     registerType<DemoBlinker>();
     registerType<DemoLoader>();
     registerType<DemoKeeper>();
+    registerType<DemoButton>();
 }
 
 }  // namespace demo

@@ -2,27 +2,32 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/app/bench_draw.h"
 #include "engine/app/bench_load.h"
 #include "engine/app/bench_workload.h"
 #include "engine/app/check.h"
 #include "engine/app/engine_types.h"
 #include "engine/app/game_host.h"
 #include "engine/app/headless.h"
+#include "engine/app/window_front.h"
 
 namespace engine {
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: playhouse                         the game in a window\n"
+    "usage: playhouse [--shots DIR] [--scene NAME]  the game in a window (F12: a shot)\n"
     "       playhouse --headless --play FILE [--shots DIR] [--dump FILE]\n"
+    "       playhouse --headless --shots DIR [--scene NAME] [--frames N]\n"
     "       playhouse --headless [--scene NAME] [--frames N]\n"
     "       playhouse --check\n"
-    "       playhouse --bench load|park|hose [--frames N]\n";
+    "       playhouse --bench load|draw|park|hose [--frames N]\n"
+    "       any of them with --log FILE: the log appended to FILE as well\n";
 
 int usage(const std::string& problem) {
     std::fprintf(stderr, "playhouse: %s\n%s", problem.c_str(), kUsage);
@@ -31,7 +36,7 @@ int usage(const std::string& problem) {
 
 struct Args {
     bool headless = false, check = false;
-    std::string bench, play, shots, dump, scene = "Menu";
+    std::string bench, play, shots, dump, log, scene;
     int frames = -1;
 };
 
@@ -61,6 +66,8 @@ bool parse(int argc, char** argv, Args& a, std::string& problem) {
             if (!value(a.dump)) return false;
         } else if (args[i] == "--scene") {
             if (!value(a.scene)) return false;
+        } else if (args[i] == "--log") {
+            if (!value(a.log)) return false;
         } else if (args[i] == "--frames") {
             if (!value(text)) return false;
             char* end = nullptr;
@@ -78,6 +85,47 @@ bool parse(int argc, char** argv, Args& a, std::string& problem) {
     return true;
 }
 
+bool hasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+int bench(const Args& a, const std::string& content) {
+    if (a.bench == "load") return benchLoad(content, a.frames > 0 ? a.frames : 20);
+    if (a.bench == "draw") return benchDraw(content, a.frames > 0 ? a.frames : 120);
+    if (a.bench == "park" || a.bench == "hose")
+        return benchWorkload(content + "/../bench", a.bench, a.frames > 0 ? a.frames : 6000);
+    return usage("--bench: unknown workload \"" + a.bench + "\" (load, draw, park, hose)");
+}
+
+int headless(const Args& a, const std::string& content) {
+    const bool shotsOnly = a.play.empty() && !a.shots.empty();
+    return runHeadless({.contentRoot = content,
+                        .playFile = a.play,
+                        .shotsDir = a.shots,
+                        .dumpFile = a.dump,
+                        .scene = !a.scene.empty() || shotsOnly ? a.scene : "Menu",
+                        .frames = a.frames > 0 ? a.frames : (shotsOnly ? 60 : 1)});
+}
+
+int windowOrDemo(const Args& a, const std::string& content) {
+    if (!hasDisplay())
+        std::fprintf(stderr,
+                     "playhouse: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+    else if (auto code = runWindow({.contentRoot = content, .shotsDir = a.shots, .scene = a.scene}))
+        return *code;
+    std::fprintf(stderr, "playhouse: no window, playing the headless demo\n");
+    return runHeadless({.contentRoot = content, .playFile = content + "/play/demo.play"});
+}
+
+int run(const Args& a, const std::string& content) {
+    if (a.check) return checkContent(content);
+    if (!a.bench.empty()) return bench(a, content);
+    if (a.headless || !a.play.empty()) return headless(a, content);
+    return windowOrDemo(a, content);
+}
+
 }  // namespace
 
 int runPlayhouse(int argc, char** argv) {
@@ -86,24 +134,15 @@ int runPlayhouse(int argc, char** argv) {
     std::string problem;
     if (!parse(argc, argv, a, problem)) return usage(problem);
     const std::string content = findContentRoot(argc > 0 ? argv[0] : nullptr);
-    if (a.check) return checkContent(content);
-    if (!a.bench.empty()) {
-        if (a.bench == "load") return benchLoad(content, a.frames > 0 ? a.frames : 20);
-        if (a.bench == "park" || a.bench == "hose")
-            return benchWorkload(content + "/../bench", a.bench, a.frames > 0 ? a.frames : 6000);
-        return usage("--bench: unknown workload \"" + a.bench + "\" (load, park, hose)");
+    std::shared_ptr<FileSink> logFile;
+    if (!a.log.empty()) {
+        logFile = std::make_shared<FileSink>(a.log);
+        if (!logFile->ok()) return usage("--log: cannot open \"" + a.log + "\"");
+        Log::add(logFile);
     }
-    HeadlessOptions options{.contentRoot = content,
-                            .playFile = a.play,
-                            .shotsDir = a.shots,
-                            .dumpFile = a.dump,
-                            .scene = a.scene,
-                            .frames = a.frames > 0 ? a.frames : 1};
-    if (!a.headless && options.playFile.empty()) {
-        std::fprintf(stderr, "playhouse: no window yet, playing the headless demo\n");
-        options.playFile = content + "/play/demo.play";
-    }
-    return runHeadless(options);
+    const int code = run(a, content);
+    if (logFile) Log::remove(logFile);
+    return code;
 }
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #pragma once
-// The `playhouse` command line:
-//   playhouse                                  the game in a window (headless demo without a
-//   display) playhouse --headless --play FILE [--shots DIR] [--dump FILE] playhouse --headless
-//   [--scene NAME] [--frames N] playhouse --check playhouse --bench load|park|hose [--frames N]
+// The `playhouse` command line: the game in a window (the headless demo without a
+// display), headless play scripts and shots, the content check and the benchmarks. The
+// usage text in cli.cpp lists the forms.
 
 namespace engine {
 

@@ -1,21 +1,91 @@
 #include "engine/app/headless.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
+#include "engine/app/engine_parts.h"
 #include "engine/app/game_host.h"
 #include "engine/app/play_runner.h"
 #include "engine/content/scene_dump.h"
-#include "engine/ui/event_system.h"
 
 namespace engine {
 
 namespace {
+
 bool writeDump(const GameHost& host, const std::string& file) {
     std::ofstream out(file);
     out << dumpScene(const_cast<GameHost&>(host).runtime()) << "\n";
     return static_cast<bool>(out);
 }
+
+int playScript(GameHost& host, const EngineParts& parts, const HeadlessOptions& options,
+               const std::vector<PlayCommand>& commands) {
+    PlayRunner runner(host, parts.hooks, options.shotsDir);
+    PlayOutcome outcome = runner.run(commands);
+    if (outcome.exitCode != 0)
+        std::fprintf(stderr, "%s: %s\n", options.playFile.c_str(), outcome.message.c_str());
+    else
+        std::fprintf(stderr, "%s: passed, %zu commands\n", options.playFile.c_str(),
+                     commands.size());
+    return outcome.exitCode;
+}
+
+int runScene(GameHost& host, const HeadlessOptions& options) {
+    if (!host.loadScene(options.scene)) return 1;
+    for (int i = 0; i < options.frames; ++i) host.frame(PlayRunner::kFrame);
+    return 0;
+}
+
+// Every scene in a game of its own, so what one leaves behind shows in no other shot.
+int shootEveryScene(const HeadlessOptions& options) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.shotsDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "cannot make %s: %s\n", options.shotsDir.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    std::vector<std::string> names{options.scene};
+    if (options.scene.empty()) names = SceneLibrary(options.contentRoot).sceneNames();
+    int code = 0;
+    for (const std::string& name : names) {
+        GameHost host(HostOptions{.contentRoot = options.contentRoot});
+        host.network().setReachable(true);
+        EngineParts parts = installEngineParts(host, Front::Headless);
+        HeadlessOptions one = options;
+        one.scene = name;
+        if (runScene(host, one) != 0) {
+            code = 1;
+            continue;
+        }
+        const std::string file = options.shotsDir + "/" + name + ".png";
+        std::string error;
+        if (!parts.shots->shoot(file, error)) {
+            std::fprintf(stderr, "shot %s: %s\n", file.c_str(), error.c_str());
+            code = 1;
+        } else {
+            std::fprintf(stderr, "shot %s\n", file.c_str());
+        }
+    }
+    return code;
+}
+
+int runGame(const HeadlessOptions& options, const std::vector<PlayCommand>& commands) {
+    if (commands.empty() && !options.shotsDir.empty()) return shootEveryScene(options);
+    GameHost host(HostOptions{.contentRoot = options.contentRoot});
+    host.network().setReachable(true);
+    EngineParts parts = installEngineParts(host, Front::Headless);
+    int code =
+        commands.empty() ? runScene(host, options) : playScript(host, parts, options, commands);
+    if (!options.dumpFile.empty() && !writeDump(host, options.dumpFile)) {
+        std::fprintf(stderr, "cannot write %s\n", options.dumpFile.c_str());
+        code = code ? code : 1;
+    }
+    return code;
+}
+
 }  // namespace
 
 int runHeadless(const HeadlessOptions& options) {
@@ -30,32 +100,7 @@ int runHeadless(const HeadlessOptions& options) {
     }
     auto stderrSink = std::make_shared<StderrSink>(LogLevel::Info);
     Log::add(stderrSink);
-    int code = 0;
-    {
-        GameHost host(HostOptions{.contentRoot = options.contentRoot});
-        host.network().setReachable(true);
-        auto events = std::make_shared<EventSystem>();
-        host.adopt(events);
-        PlayHooks hooks;
-        hooks.pointers = events.get();
-        if (commands.empty()) {
-            if (!host.loadScene(options.scene)) code = 1;
-            for (int i = 0; code == 0 && i < options.frames; ++i) host.frame(PlayRunner::kFrame);
-        } else {
-            PlayRunner runner(host, hooks, options.shotsDir);
-            PlayOutcome outcome = runner.run(commands);
-            if (outcome.exitCode != 0)
-                std::fprintf(stderr, "%s: %s\n", options.playFile.c_str(), outcome.message.c_str());
-            else
-                std::fprintf(stderr, "%s: passed, %zu commands\n", options.playFile.c_str(),
-                             commands.size());
-            code = outcome.exitCode;
-        }
-        if (!options.dumpFile.empty() && !writeDump(host, options.dumpFile)) {
-            std::fprintf(stderr, "cannot write %s\n", options.dumpFile.c_str());
-            code = code ? code : 1;
-        }
-    }
+    const int code = runGame(options, commands);
     Log::remove(stderrSink);
     return code;
 }

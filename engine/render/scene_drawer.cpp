@@ -93,8 +93,8 @@ void SceneDrawer::drawDrawable(const Drawable& drawable, const Transform& transf
     const ShapeDef& shape = drawable.shape;
     if (shape.kind == ShapeKind::Text) return drawText(shape, at);
     if (shape.kind == ShapeKind::Texture) return painter_.draw(shape, at);
-    const bool changing =
-        lookChanged(drawable, appearanceOf(at.scale, at.degrees, at.tint, at.opacity));
+    const bool changing = lookChanged(
+        drawable, lookHash(shape, appearanceOf(at.scale, at.degrees, at.tint, at.opacity)));
     if (offScreen(shape, at)) return;
     if (changing || !cacheable(shape) || !cache_.draw(shape, at)) painter_.draw(shape, at);
 }
@@ -113,7 +113,7 @@ void SceneDrawer::drawText(const ShapeDef& shape, Placement at) {
 
 // Drawables come in the same order frame after frame while the hierarchy holds still,
 // so the last frame's look at the same place tells whether this one is changing.
-bool SceneDrawer::lookChanged(const Drawable& drawable, Appearance look) {
+bool SceneDrawer::lookChanged(const Drawable& drawable, std::size_t look) {
     const std::size_t i = current_.size();
     current_.push_back({&drawable, look});
     return i < previous_.size() && previous_[i].drawable == &drawable && previous_[i].look != look;

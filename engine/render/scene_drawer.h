@@ -1,9 +1,10 @@
 #pragma once
 // Draws the runtime's current frame onto an SDL renderer: the main camera's background,
 // every enabled drawable and particle system of the active objects in hierarchy order
-// (later siblings on top), then the overlays. A shape that keeps its scale, rotation and
-// tint is copied from the shape cache; one whose look changes from frame to frame is
-// drawn directly until it settles, so an animation does not fill the cache.
+// (later siblings on top), then the overlays. A shape that keeps its look (its data,
+// scale, rotation and tint) is copied from the shape cache; one whose look changes from
+// frame to frame is drawn directly until it settles, so an animation does not fill the
+// cache.
 
 #include <SDL.h>
 
@@ -40,14 +41,14 @@ public:
 private:
     struct Posed {
         const Drawable* drawable;
-        Appearance look;
+        std::size_t look;  // lookHash of its shape and appearance
     };
 
     void clear();
     void drawObject(const GameObject& object, const View& view);
     void drawDrawable(const Drawable& drawable, const Transform& transform, const View& view);
     void drawText(const ShapeDef& shape, Placement at);
-    bool lookChanged(const Drawable& drawable, Appearance look);
+    bool lookChanged(const Drawable& drawable, std::size_t look);
 
     Painter painter_;
     ShapeCache cache_;

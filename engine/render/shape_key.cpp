@@ -61,6 +61,7 @@ std::size_t lookHash(const ShapeDef& shape, Appearance appearance) {
     h.add(shape.w);
     h.add(shape.h);
     h.add(shape.fill);
+    if (hasOutline(shape)) h.add(*shape.outline);
     h.add(shape.palette.shirt);
     h.add(shape.palette.hair);
     h.add(static_cast<std::size_t>(shape.palette.hairStyle));

@@ -1,0 +1,114 @@
+#include "engine/app/window_video.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/services/screen.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kLogicalW = Screen::kLogicalSize.width, kLogicalH = Screen::kLogicalSize.height;
+
+// Mesa's llvmpipe and the like: GL that is drawn by the CPU, slower than SDL's own
+// software renderer for this game's copies.
+bool drawsOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(0x1F01)) : nullptr;
+    if (name == nullptr) return false;
+    for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (std::strstr(name, cpu) != nullptr) return true;
+    return false;
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* window) {
+    // A driver named in SDL_RENDER_DRIVER is the one wanted, whatever it draws with.
+    const bool chosen = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
+    if (SDL_Renderer* gpu = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+        if (chosen || !drawsOnCpu(gpu)) return gpu;
+        SDL_DestroyRenderer(gpu);
+    }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The logical size, or less on a smaller display, keeping its shape.
+SDL_Point firstSize() {
+    SDL_Rect usable{0, 0, kLogicalW, kLogicalH};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {kLogicalW, kLogicalH};
+    const float fit = std::min({1.0f, usable.w * 0.95f / kLogicalW, usable.h * 0.95f / kLogicalH});
+    return {static_cast<int>(kLogicalW * fit), static_cast<int>(kLogicalH * fit)};
+}
+
+}  // namespace
+
+std::unique_ptr<WindowVideo> WindowVideo::open(const std::string& title, std::string& error) {
+    std::unique_ptr<WindowVideo> video(new WindowVideo);
+    if (!video->create(title, error)) return nullptr;
+    return video;
+}
+
+bool WindowVideo::create(const std::string& title, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    const SDL_Point size = firstSize();
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               size.x, size.y, SDL_WINDOW_RESIZABLE);
+    if (window_ != nullptr) renderer_ = makeRenderer(window_);
+    if (renderer_ != nullptr)
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    kLogicalW, kLogicalH);
+    if (canvas_ == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(renderer_, kLogicalW, kLogicalH);
+    // Smooth on a GPU; the software renderer's smooth stretch costs more than a frame.
+    const bool cpu = drawsOnCpu(renderer_);
+    SDL_SetTextureScaleMode(canvas_, cpu ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer_, canvas_);
+    logInfo(std::string("window: drawing with ") + rendererName());
+    return true;
+}
+
+WindowVideo::~WindowVideo() {
+    if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+const char* WindowVideo::rendererName() const {
+    SDL_RendererInfo info;
+    if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return "nothing";
+    return info.name;
+}
+
+void WindowVideo::present() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, canvas_);
+}
+
+void WindowVideo::setFullScreen(bool fullScreen) {
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void WindowVideo::setWindowSize(int width, int height) {
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0)
+        SDL_SetWindowSize(window_, width, height);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The game in a real window under Xvfb: it opens on the demo, a click on the big button
+# reaches the button's script, F12 writes a shot, and SIGTERM closes it cleanly.
+# Usage: window_test.sh PLAYHOUSE CONTENT_DIR
+set -u
+playhouse=$1
+export PLAYHOUSE_CONTENT=$2
+# Where Demo.json puts the button, (3.2, 0.2), in logical pixels: 72 per unit from the
+# centre of the 1280 x 720 screen.
+button_x=870
+button_y=346
+
+work=$(mktemp -d)
+xvfb_pid="" game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "window test: $*" >&2
+    for f in game.out game.log; do
+        [ -s "$work/$f" ] && { echo "--- $f" >&2; tail -n 20 "$work/$f" >&2; }
+    done
+    exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; ++i)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
+done
+
+# Xvfb picks a free display itself and writes its number.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+xvfb_pid=$!
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
+export DISPLAY=":$(cat "$work/display")"
+
+"$playhouse" --shots "$work/shots" --log "$work/game.log" >"$work/game.out" 2>&1 &
+game_pid=$!
+wait_for 100 grep -qs "window: showing Demo" "$work/game.log" ||
+    fail "the window did not open on the demo scene"
+window=$(xdotool search --onlyvisible --name '^Playhouse$' | head -n 1)
+[ -n "$window" ] || fail "no window named Playhouse on $DISPLAY"
+
+# The logical screen is letterboxed into the window: scale it like the game does.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v bx="$button_x" -v by="$button_y" 'BEGIN {
+    s = w / 1280 < h / 720 ? w / 1280 : h / 720
+    printf "%d %d\n", (w - 1280 * s) / 2 + bx * s, (h - 720 * s) / 2 + by * s }')
+xdotool mousemove --window "$window" "$x" "$y" click 1
+wait_for 50 grep -qs "demo: button pressed" "$work/game.log" ||
+    fail "clicking the button at $x,$y in the ${WIDTH}x$HEIGHT window logged nothing"
+
+xdotool windowfocus --sync "$window" key F12
+wait_for 50 grep -qs "window: shot" "$work/game.log" || fail "F12 wrote no shot"
+shot=$(ls "$work"/shots/*.png 2>/dev/null | head -n 1)
+[ -n "$shot" ] && [ "$(head -c 4 "$shot" | tail -c 3)" = "PNG" ] || fail "the shot is not a PNG"
+
+kill -TERM "$game_pid"
+wait_for 50 sh -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not quit on SIGTERM"
+wait "$game_pid"
+code=$?
+game_pid=""
+[ "$code" -eq 0 ] || fail "the game exited with $code"
+grep -qs "window: closed" "$work/game.log" || fail "the game did not close its window"
+echo "window test: passed"

@@ -1,0 +1,171 @@
+// Scenes drawn by the scene drawer on SDL's software renderer: what shows, in which
+// order, where the camera puts it, and how content's sizes and outlines come out.
+
+#include "engine/render/scene_drawer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/type_info.h"
+#include "tests/engine/render/scene_fixture.h"
+
+namespace enginetest {
+namespace {
+
+struct HiddenCase {
+    const char* name;
+    bool image;  // an Image rather than a SpriteRenderer
+    std::function<void(GameObject& shown, GameObject& parent, Drawable& drawable)> hide;
+    friend void PrintTo(const HiddenCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HiddenDraws : public SceneTest, public ::testing::WithParamInterface<HiddenCase> {};
+
+TEST_P(HiddenDraws, Nothing) {
+    const HiddenCase& c = GetParam();
+    GameObject& parent = object("Parent");
+    GameObject& shown = object("Shown", {}, &parent);
+    Drawable& d = c.image ? static_cast<Drawable&>(drawable<Image>(shown, square(kRed)))
+                          : drawable(shown, square(kRed));
+    draw();
+    ASSERT_TRUE(sameRgb(seen({0, 0}), kRed)) << "shows before it is hidden";
+    c.hide(shown, parent, d);
+    draw();
+    EXPECT_TRUE(drawnBounds(target, kSky).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HiddenDraws,
+    ::testing::Values(
+        HiddenCase{"inactive_object", false,
+                   [](GameObject& o, GameObject&, Drawable&) { o.setActive(false); }},
+        HiddenCase{"inactive_parent", true,
+                   [](GameObject&, GameObject& p, Drawable&) { p.setActive(false); }},
+        HiddenCase{"disabled_image", true,
+                   [](GameObject&, GameObject&, Drawable& d) { d.setEnabled(false); }},
+        HiddenCase{"disabled_sprite", false,
+                   [](GameObject&, GameObject&, Drawable& d) { d.setEnabled(false); }},
+        HiddenCase{"clear_tint", false,
+                   [](GameObject&, GameObject&, Drawable& d) {
+                       d.setColor({1, 1, 1, 0});
+                   }},
+        HiddenCase{"scaled_to_nothing", false,
+                   [](GameObject& o, GameObject&, Drawable&) {
+                       o.transform().setLocalScale({0, 0, 1});
+                   }},
+        HiddenCase{"destroyed", true,
+                   [](GameObject& o, GameObject&, Drawable&) { engine::destroy(o); }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Red with a green child on it, then a blue sibling that overlaps both.
+TEST_F(SceneTest, LaterSiblingsAndChildrenDrawOnTop) {
+    GameObject& red = object("Red");
+    drawable(red, square(kRed));
+    drawable(object("Green", {-0.25f, 0}, &red), square(kGreen, 0.3f));
+    drawable(object("Blue", {0.5f, 0}), square(kBlue));
+    draw();
+    EXPECT_TRUE(sameRgb(seen({-0.45f, 0}), kRed));
+    EXPECT_TRUE(sameRgb(seen({-0.25f, 0}), kGreen)) << "a child over its parent";
+    EXPECT_TRUE(sameRgb(seen({0.25f, 0}), kBlue)) << "a later sibling over an earlier one";
+
+    red.transform().setAsLastSibling();
+    draw();
+    EXPECT_TRUE(sameRgb(seen({0.25f, 0}), kRed));
+    EXPECT_TRUE(sameRgb(seen({-0.25f, 0}), kGreen));
+    EXPECT_TRUE(sameRgb(seen({0.75f, 0}), kBlue));
+}
+
+TEST_F(SceneTest, ClearsWithTheCameraBackground) {
+    draw();
+    EXPECT_TRUE(sameRgb(target.readPixel(0, 0), kSky));
+    EXPECT_TRUE(sameRgb(target.readPixel(1279, 719), kSky));
+    rt.findObject("Camera")->setActive(false);
+    draw();
+    EXPECT_TRUE(sameRgb(target.readPixel(0, 0), Camera::kDefaultBackground)) << "no camera";
+}
+
+// World rotation turns counter-clockwise with y up; parents move, turn and scale children.
+TEST_F(SceneTest, PlacesShapesByTheirWorldTransformThroughTheCamera) {
+    GameObject& turned = object("Turned");
+    turned.transform().setLocalRotation(30);
+    drawable(turned, {.kind = ShapeKind::Rect, .w = 2, .h = 0.2f, .fill = kRed});
+    GameObject& parent = object("Parent", {-3, 1});
+    parent.transform().setLocalScale({2, 2, 1});
+    parent.transform().setLocalRotation(90);
+    drawable(object("Bar", {0.5f, 0}, &parent), {.kind = ShapeKind::Rect, .w = 1, .h = 0.2f});
+    draw();
+
+    const float c = std::cos(0.5236f), s = std::sin(0.5236f);
+    EXPECT_TRUE(sameRgb(seen({0.8f * c, 0.8f * s}), kRed)) << "the right end turns up";
+    EXPECT_TRUE(sameRgb(seen({0.8f * c, -0.8f * s}), kSky));
+    // The bar: 2 units long, standing upright with its centre one unit above its parent.
+    EXPECT_TRUE(sameRgb(seen({-3, 2.9f}), kWhite));
+    EXPECT_TRUE(sameRgb(seen({-3, 1.1f}), kWhite));
+    EXPECT_TRUE(sameRgb(seen({-3, 3.1f}), kSky));
+    EXPECT_TRUE(sameRgb(seen({-2.7f, 2}), kSky)) << "0.4 units wide";
+
+    rt.findObject("Camera")->transform().setLocalPosition({-3, 2, -10});
+    draw();
+    EXPECT_TRUE(sameRgb(target.readPixel(640, 360 - 90), kWhite)) << "the camera follows";
+    EXPECT_TRUE(sameRgb(target.readPixel(640, 360 - 110), kSky));
+}
+
+struct TextCase {
+    const char* name;
+    float fontSize, scale;
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TextSize : public SceneTest, public ::testing::WithParamInterface<TextCase> {};
+
+// A label 0.5 units high is about 50 pixels high, however the size is made up.
+TEST_P(TextSize, IsInTheObjectsUnits) {
+    const TextCase& c = GetParam();
+    GameObject& label = object("Label");
+    label.transform().setLocalScale({c.scale, c.scale, 1});
+    drawable(label,
+             {.kind = ShapeKind::Text, .fill = kBlack, .text = "Hello", .fontSize = c.fontSize});
+    draw();
+    const PixelBounds drawn = drawnBounds(target, kSky);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_GT(drawn.height(), 30);
+    EXPECT_LT(drawn.height(), 60);
+    EXPECT_GT(drawn.width(), 2 * drawn.height());
+    EXPECT_NEAR((drawn.left + drawn.right) / 2.0, 640, 4) << "centred on its object";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TextSize,
+                         ::testing::Values(TextCase{"font", 0.5f, 1}, TextCase{"scale", 0.25f, 2},
+                                           TextCase{"both", 1, 0.5f}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+struct OutlineCase {
+    const char* name;
+    std::optional<Color> outline;  // as content gives it; none: not given
+    Color edge;                    // what shows just inside the box's edge
+    friend void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OutlineField : public SceneTest, public ::testing::WithParamInterface<OutlineCase> {};
+
+TEST_P(OutlineField, DrawsOnlyAVisibleColour) {
+    const OutlineCase& c = GetParam();
+    SpriteRenderer& sprite = drawable(object("Box"), square(kRed, 2));
+    const TypeInfo& type = sprite.type();
+    type.field("outlineWidth")->set(sprite, 0.1f);
+    if (c.outline) type.field("outline")->set(sprite, *c.outline);
+    draw();
+    EXPECT_TRUE(sameRgb(seen({0.95f, 0}), c.edge));
+    EXPECT_TRUE(sameRgb(seen({0.8f, 0}), kRed));
+    EXPECT_TRUE(sameRgb(seen({1.05f, 0}), kSky)) << "the outline lies inside the box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, OutlineField,
+                         ::testing::Values(OutlineCase{"absent", std::nullopt, kRed},
+                                           OutlineCase{"clear", Color{0, 0, 1, 0}, kRed},
+                                           OutlineCase{"blue", kBlue, kBlue}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace enginetest
