@@ -1,0 +1,48 @@
+#include "game/shell/next.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/errors.h"
+#include "engine/core/runtime.h"
+#include "engine/services/services.h"
+#include "game/shell/selected_button.h"
+
+namespace game {
+
+namespace {
+
+// A place button bears the name of the scene it loads.
+constexpr std::array<const char*, 6> kPlaces = {"Cafe-scene", "Music-scene", "Park scene",
+                                                "Room-scene", "theater",     "Staue Scene"};
+
+// A run without device services ends the handler like any other missing piece.
+template <class T>
+T& service(T* installed, const char* what) {
+    if (!installed) throw engine::MissingReference(std::string("no ") + what + " service");
+    return *installed;
+}
+
+void openStore(engine::StorePage page) {
+    engine::Services& services = engine::Services::current();
+    engine::openStoreLink(service(services.links, "link"), service(services.settings, "settings"),
+                          page);
+}
+
+}  // namespace
+
+void Next::start() {
+    service(engine::Services::current().screen, "screen").setResolution(1280, 720, true);
+}
+
+void Next::OnBtnCLick() {
+    if (pressed("play")) engine::loadScene("Selection");
+    if (pressed("rate")) openStore(engine::StorePage::AppPage);
+    if (pressed("more")) openStore(engine::StorePage::DeveloperPage);
+    // The interstitial that follows this load arrives with the ad manager.
+    if (pressed("Selection")) engine::loadScene("Selection");
+    for (const char* place : kPlaces)
+        if (pressed(place)) engine::loadScene(place);
+}
+
+}  // namespace game

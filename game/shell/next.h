@@ -1,0 +1,20 @@
+#pragma once
+// The menus' navigation: one button handler for the start menu's buttons and the
+// place buttons, each button named after what it opens.
+
+#include "engine/core/describe.h"
+
+namespace game {
+
+class Next : public engine::Described<Next> {
+public:
+    static constexpr const char* kTypeName = "Next";
+    static void describe(engine::TypeBuilder<Next>& t) {
+        t.operation("OnBtnCLick", &Next::OnBtnCLick);
+    }
+
+    void start() override;
+    void OnBtnCLick();
+};
+
+}  // namespace game

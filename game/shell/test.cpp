@@ -1,0 +1,89 @@
+#include "game/shell/test.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/render/animator.h"
+#include "game/shell/character_script.h"
+#include "game/shell/static_variable.h"
+
+namespace game {
+
+struct Arrival {
+    const char* name;       // the chosen character name
+    const char* operation;  // scheduled when the name matches
+    int index;              // in `character`
+    float localY;           // where the character stands in the holder
+};
+
+namespace {
+
+constexpr double kPlaceAfter = 5;   // the loading panel covers the scene as long
+constexpr double kUnlockAfter = 3;  // after placing
+constexpr float kScale = 0.8f;
+
+// The babies stand 57 units lower than the others.
+constexpr std::array<Arrival, 18> kArrivals = {{
+    {"Boy1", "loadingfalse1", 0, 43},
+    {"Boy2", "loadingfalse2", 1, 43},
+    {"Boy3", "loadingfalse3", 2, 43},
+    {"Boy4", "loadingfalse4", 3, 43},
+    {"Boy5", "loadingfalse5", 4, 43},
+    {"Boy6", "loadingfalse6", 5, 43},
+    {"Boy7", "loadingfalse7", 6, 43},
+    {"girl1", "loadingfalse8", 7, 43},
+    {"girl2", "loadingfalse9", 8, 43},
+    {"girl3", "loadingfalse10", 9, 43},
+    {"girl4", "loadingfalse11", 10, 43},
+    {"girl5", "loadingfalse12", 11, 43},
+    {"girl6", "loadingfalse13", 12, 43},
+    {"girl7", "loadingfalse14", 13, 43},
+    {"baby1", "loadingfalse15", 14, -14},
+    {"baby2", "loadingfalse16", 15, -14},
+    {"baby3", "loadingfalse17", 16, -14},
+    {"baby4", "loadingfalse18", 17, -14},
+}};
+
+template <std::size_t... Rows>
+void describeArrivals(engine::TypeBuilder<Test>& t, std::index_sequence<Rows...>) {
+    (t.operation(kArrivals[Rows].operation, &Test::loadingfalse<Rows>), ...);
+}
+
+}  // namespace
+
+void Test::describe(engine::TypeBuilder<Test>& t) {
+    t.field("character", &Test::character).field("parent", &Test::parent);
+    t.field("lift", &Test::lift).field("item", &Test::item);
+    describeArrivals(t, std::make_index_sequence<kArrivals.size()>());
+    t.operation("GEtTrue", &Test::GEtTrue);
+}
+
+void Test::start() {
+    for (const Arrival& row : kArrivals)
+        if (StaticVariable::characterName == row.name) invoke(row.operation, kPlaceAfter);
+}
+
+template <std::size_t Row>
+void Test::loadingfalse() {
+    place(kArrivals[Row]);
+}
+
+void Test::place(const Arrival& row) {
+    engine::Transform& rider = character[row.index]->transform();
+    rider.setParent(&parent->transform());
+    rider.setLocalPosition({0, row.localY, 0});
+    rider.setLocalScale({kScale, kScale, kScale});
+    characterScript(rider.gameObject()).setEnabled(false);
+    lift->getComponent<engine::Animator>().play("lift");
+    item->setActive(true);
+    invoke("GEtTrue", kUnlockAfter);
+}
+
+// Every character of the scene, not only the one that arrived.
+void Test::GEtTrue() {
+    for (int index = 0; index < static_cast<int>(kArrivals.size()); ++index)
+        characterScript(*character[index]).setEnabled(true);
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// The arrival of the chosen character: 5 seconds after the scene starts its copy of that
+// character stands in the lift, small and locked, while the lift plays its arrival; 3
+// seconds later every character of the scene can be dragged again.
+
+#include <cstddef>
+
+#include "engine/core/describe.h"
+
+namespace game {
+
+struct Arrival;
+
+class Test : public engine::Described<Test> {
+public:
+    static constexpr const char* kTypeName = "Test";
+    static void describe(engine::TypeBuilder<Test>& t);
+
+    engine::RefList<engine::GameObject> character;  // the eighteen, in the arrival table's order
+    engine::Ref<engine::GameObject> parent;         // the holder inside the lift
+    engine::Ref<engine::GameObject> lift;
+    engine::Ref<engine::GameObject> item;  // the lift's companion, shown on arrival
+
+    void start() override;
+    // loadingfalse1 ... loadingfalse18: places the character of one row of the table.
+    template <std::size_t Row>
+    void loadingfalse();
+    void GEtTrue();
+
+private:
+    void place(const Arrival& row);
+};
+
+}  // namespace game

@@ -1,0 +1,228 @@
+#pragma once
+// Scenes for the shell's scripts on the real runtime: the event system clicks real
+// buttons, the animation system plays a lift controller written to a content folder of
+// the test's own, and the audio system mixes silently. Device services are installed for
+// the test. Scenes are built by functions and loaded by name.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/app/engine_types.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/fixture.h"
+#include "engine/render/animation_library.h"
+#include "engine/render/animation_system.h"
+#include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/services/services.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "game/shell/shell_types.h"
+#include "game/shell/static_variable.h"
+
+namespace shelltest {
+
+using namespace engine;
+using enginetest::journal;
+
+// A test name for a case whose text may hold blanks, punctuation or nothing at all.
+inline std::string caseName(std::size_t index, std::string_view text) {
+    std::string name = "c" + std::to_string(index) + "_";
+    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+// Stands in for the characters' drag script: while enabled, it follows the pointer.
+class Character : public Described<Character>, public DragHandler {
+public:
+    static constexpr const char* kTypeName = "Character";
+    void drag(const PointerEvent& e) override {
+        transform().setPosition(screenToWorld(e.screen, 100));
+    }
+};
+
+// On the lift: its controller's states call these as they start.
+class LiftLog : public Described<LiftLog> {
+public:
+    static constexpr const char* kTypeName = "LiftLog";
+    static void describe(TypeBuilder<LiftLog>& t) {
+        t.operation("Opened", &LiftLog::Opened).operation("Closed", &LiftLog::Closed);
+    }
+    void Opened() { journal().push_back("lift"); }
+    void Closed() { journal().push_back("lift1"); }
+};
+
+// Both states play for a second and report their start.
+inline constexpr const char* kLiftController = R"({
+    "default": "idle",
+    "states": {
+        "idle": { "tracks": { "scale": [[0, 1]] } },
+        "lift": { "length": 1, "tracks": { "scale": [[0, 1], [1, 1]] },
+                  "events": [ { "time": 0, "call": "Opened" } ] },
+        "lift1": { "length": 1, "tracks": { "scale": [[0, 1], [1, 1]] },
+                   "events": [ { "time": 0, "call": "Closed" } ] }
+    }
+})";
+
+// A content folder of the test's own, removed afterwards.
+struct ContentFolder {
+    ContentFolder() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+        for (char& c : name)
+            if (c == '/') c = '-';
+        root = std::filesystem::temp_directory_path() /
+               ("playhouse-shell-" + name + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        for (const char* dir : {"animations", "scenes", "prefabs"})
+            std::filesystem::create_directories(root / dir);
+        write("animations/lift.json", kLiftController);
+    }
+    ~ContentFolder() { std::filesystem::remove_all(root); }
+    ContentFolder(const ContentFolder&) = delete;
+    ContentFolder& operator=(const ContentFolder&) = delete;
+
+    void write(const std::string& relative, const std::string& text) const {
+        std::ofstream(root / relative) << text;
+    }
+
+    std::filesystem::path root;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    ShellTest() {
+        registerEngineTypes();
+        game::registerShellTypes();
+        game::StaticVariable::characterName.clear();
+        journal().clear();
+        Log::add(log);
+        AnimationLibrary::setContentRoot(content.root.string());
+        Services::install(&services);
+        rt.setSceneSource(&scenes);
+        rt.addSystem(events);
+        rt.addSystem(animation);
+        rt.addSystem(audio);
+    }
+    ~ShellTest() override {
+        Services::install(nullptr);
+        Log::remove(log);
+    }
+
+    // Registers a scene; `build` makes its objects with object() and the helpers below.
+    void defineScene(const std::string& name, std::function<void()> build) {
+        scenes.scenes[name] = [this, build](Runtime&, Scene& scene,
+                                            std::vector<GameObject*>& made) {
+            building_ = &scene;
+            made_ = &made;
+            build();
+            building_ = nullptr;
+        };
+    }
+    void emptyScenes(std::initializer_list<const char*> names) {
+        for (const char* name : names) defineScene(name, [] {});
+    }
+    void load(const std::string& name) { ASSERT_TRUE(rt.loadNow(name)); }
+    std::string sceneName() const { return rt.activeScene()->name(); }
+
+    // An object of the scene being built.
+    GameObject& object(const std::string& name, GameObject* parent = nullptr, Vec3 at = {}) {
+        GameObject& o = rt.newObject(name, *building_, parent ? &parent->transform() : nullptr);
+        o.transform().setLocalPosition(at);
+        made_->push_back(&o);
+        return o;
+    }
+    // A root whose scale makes one canvas pixel one screen pixel under the default camera.
+    GameObject& canvas() {
+        GameObject& c = object("Canvas");
+        const float perPixel = 1 / View::main().pixelsPerUnit();
+        c.transform().setLocalScale({perPixel, perPixel, perPixel});
+        return c;
+    }
+    // A 64-pixel button whose click runs `operation` on the scripts of `target`.
+    GameObject& button(const std::string& name, GameObject& parent, Vec3 at, GameObject& target,
+                       const std::string& operation) {
+        GameObject& b = object(name, &parent, at);
+        b.addComponent<Image>();
+        b.addComponent<Button>().onClick = {{{target.id(), -1}, operation}};
+        return b;
+    }
+    static Animator& liftAnimator(GameObject& lift) {
+        lift.addComponent<LiftLog>();
+        Animator& a = lift.addComponent<Animator>();
+        a.controller = "lift";
+        return a;
+    }
+
+    GameObject& find(const std::string& path) {
+        GameObject* o = rt.findObject(path, true);
+        if (!o) throw std::runtime_error("no object " + path);
+        return *o;
+    }
+
+    // Press and release on the object's centre, through the event system.
+    void click(const std::string& path) {
+        const std::optional<Vec2> at = events.screenPoint(find(path));
+        ASSERT_TRUE(at) << path << " is not on the screen";
+        events.down(0, *at);
+        frames(1);
+        events.up(0);
+        frames(1);
+    }
+    // Press on the object and move the pointer by `by` pixels in steps, then release.
+    void dragBy(const std::string& path, Vec2 by) {
+        const std::optional<Vec2> at = events.screenPoint(find(path));
+        ASSERT_TRUE(at) << path << " is not on the screen";
+        events.down(0, *at);
+        frames(1);
+        for (int step = 1; step <= 4; ++step) {
+            events.move(0, {at->x + by.x * step / 4, at->y + by.y * step / 4});
+            frames(1);
+        }
+        events.up(0);
+        frames(1);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
+    }
+    // Whole frames, until `s` seconds have passed since the runtime started.
+    void until(double s) { frames(static_cast<int>(std::lround((s - gameTime()) * 60))); }
+
+    std::vector<std::string> missingReferences() const {
+        std::vector<std::string> out;
+        for (const std::string& line : log->texts(LogLevel::Debug))
+            if (line.starts_with("missing reference:")) out.push_back(line);
+        return out;
+    }
+
+    std::shared_ptr<MemorySink> log = std::make_shared<MemorySink>();
+    ContentFolder content;
+    Screen screen;
+    RecordingLinkOpener links;
+    Settings settings;
+    Services services{.screen = &screen, .links = &links, .settings = &settings};
+    // The systems outlive the runtime's objects.
+    EventSystem events;
+    AnimationSystem animation;
+    AudioSystem audio{AudioOutput::Silent, content.root};
+    enginetest::LambdaScenes scenes;
+    Runtime rt;
+
+private:
+    Scene* building_ = nullptr;
+    std::vector<GameObject*>* made_ = nullptr;
+};
+
+}  // namespace shelltest
