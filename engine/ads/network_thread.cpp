@@ -41,6 +41,9 @@ void NetworkThread::post(double delay, std::function<void()> job) {
 bool NetworkThread::runDue(double now, std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
     stepped_ = now;
+    // Between steps the thread runs nothing, so what is due cannot change under us; most
+    // frames have nothing due and need not wake it.
+    if (!dueLocked()) return true;
     window_ = true;
     wake_.notify_all();
     if (idle_.wait_for(lock, timeout, [this] { return !window_; })) return true;
