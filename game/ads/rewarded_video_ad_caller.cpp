@@ -1,0 +1,65 @@
+#include "game/ads/rewarded_video_ad_caller.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/services/services.h"
+#include "engine/ui/button.h"
+#include "game/ads/ad_mob.h"
+#include "game/ads/ad_settings.h"
+#include "game/ads/app_open_ad_manager.h"
+
+namespace game {
+
+namespace {
+
+engine::Preferences& preferences() {
+    engine::Preferences* store = engine::Services::current().preferences;
+    if (!store) throw engine::MissingReference("no preference store");
+    return *store;
+}
+
+engine::Button* parentButton(const engine::GameObject& lock) {
+    const engine::Transform* parent = lock.transform().parent();
+    return parent ? parent->gameObject().findComponent<engine::Button>() : nullptr;
+}
+
+engine::Button& theParentButton(const engine::GameObject& lock) {
+    if (engine::Button* button = parentButton(lock)) return *button;
+    throw engine::MissingReference("no Button on the parent of '" + lock.name() + "'");
+}
+
+// Written once: a lock opened from the store on a later start does not write again.
+void keepUnlocked(const std::string& key) {
+    engine::Preferences& store = preferences();
+    if (store.getInt(key, 0) == 0) store.setInt(key, 1);
+}
+
+}  // namespace
+
+void RewardedVideoAdCaller::onEnable() {
+    if (preferences().getInt(gameObject().name(), 0) != 0) {
+        VideoWatches();
+        return;
+    }
+    if (engine::Button* button = parentButton(gameObject())) button->setEnabled(false);
+}
+
+void RewardedVideoAdCaller::WatchRewardedVideo() {
+    if (!networkReachable()) {
+        popup->setActive(true);
+        return;
+    }
+    AppOpenAdManager::isInterstialAdPresent = true;
+    AdMob::current().ShowRewardAd();
+    callBackAdmob = gameObject();
+}
+
+void RewardedVideoAdCaller::VideoWatches() {
+    engine::logInfo("Video watched");
+    keepUnlocked(gameObject().name());
+    theParentButton(gameObject()).setEnabled(true);
+    gameObject().setActive(false);
+}
+
+}  // namespace game

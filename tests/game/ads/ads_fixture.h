@@ -1,0 +1,184 @@
+#pragma once
+// The ad scripts in a real run of the game: a game host with its settings file,
+// preference file and scene files in a folder of the test's own (scenes written by the
+// tests, the shipped ad prefabs copied in), the local ad network on its own thread with
+// the stepped clock, the real event system, and the ad screen the network draws.
+// Class data lives for the process, so each game started here starts it afresh, as a
+// new process would.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ads/ad_play_driver.h"
+#include "engine/ads/local_ad_network.h"
+#include "engine/app/engine_types.h"
+#include "engine/app/game_host.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/services/temp_dir.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "game/ads/ad_mob.h"
+#include "game/ads/ad_types.h"
+#include "game/ads/app_open_ad_manager.h"
+#include "game/ads/big_banner.h"
+#include "game/ads/rewarded_video_ad_caller.h"
+#include "game/shell/shell_types.h"
+
+namespace adstest {
+
+using namespace engine;
+using Lines = std::vector<std::string>;
+
+inline void forgetClassData() {
+    game::AdMob::instance.reset();
+    game::AdMob::bannerView.reset();
+    game::AdMob::interstitial.reset();
+    game::AdMob::rewardedAd.reset();
+    game::AdMob::requestReward = {};
+    game::BigBanner::instance.reset();
+    game::BigBanner::bannerView.reset();
+    game::RewardedVideoAdCaller::callBackAdmob = {};
+    game::AppOpenAdManager::isShowingAd = false;
+    game::AppOpenAdManager::isInterstialAdPresent = false;
+}
+
+// One run of the game: the host and the engine parts the ad scripts meet.
+struct Game {
+    static constexpr double kLatency = 0.5;
+    static constexpr double kVideo = 5;
+
+    explicit Game(const HostOptions& options)
+        : host(options),
+          ads(std::make_shared<LocalAdNetwork>(
+              LocalAdOptions{.latency = kLatency,
+                             .videoSeconds = kVideo,
+                             .clock = NetworkClock::Stepped,
+                             .familyProfile = host.settings().familyProfile,
+                             .network = &host.network()})),
+          driver(*ads) {
+        host.adopt(ads);  // first: the network's reports run before the rest of the frame
+        host.adopt(events);
+        host.adopt(renderer);
+        ads->attach(renderer, events);
+    }
+
+    GameHost host;
+    std::shared_ptr<LocalAdNetwork> ads;
+    std::shared_ptr<EventSystem> events = std::make_shared<EventSystem>();
+    std::shared_ptr<SceneRenderer> renderer = std::make_shared<SceneRenderer>();
+    AdPlayDriver driver;
+};
+
+class AdsTest : public ::testing::Test {
+protected:
+    static constexpr double kLatency = Game::kLatency;
+    static constexpr double kVideo = Game::kVideo;
+
+    AdsTest() {
+        registerEngineTypes();
+        game::registerAdTypes();
+        game::registerShellTypes();
+        std::filesystem::create_directories(folder / "content/scenes");
+        std::filesystem::create_directories(folder / "data");
+        std::filesystem::copy(std::filesystem::path(PLAYHOUSE_SOURCE_DIR) / "content/prefabs",
+                              folder / "content/prefabs");
+    }
+    ~AdsTest() override { stopGame(); }
+
+    // content/scenes/NAME.json holding these objects (a JSON array's inside).
+    void scene(const std::string& name, const std::string& objects) const {
+        engine::testing::writeText(folder / "content/scenes" / (name + ".json"),
+                                   R"({ "objects": [ )" + objects + " ] }");
+    }
+
+    void startGame(bool familyProfile = false) {
+        stopGame();
+        forgetClassData();
+        engine::testing::writeText(folder / "content/settings.json",
+                                   familyProfile ? R"({ "familyProfile": true })" : "{}");
+        game_ = std::make_unique<Game>(HostOptions{.contentRoot = (folder / "content").string(),
+                                                   .dataDir = (folder / "data").string()});
+        seen_ = 0;
+    }
+    // The app ends and starts again on the same device: only the files stay.
+    void restart() { startGame(host().settings().familyProfile); }
+    void stopGame() {
+        forgetClassData();  // drops the ads before the network that made them
+        game_.reset();
+    }
+
+    GameHost& host() { return game_->host; }
+    LocalAdNetwork& ads() { return *game_->ads; }
+    AdDriver& driver() { return game_->driver; }
+    Preferences& preferences() { return *host().services().preferences; }
+    void setOnline(bool online) { host().network().setReachable(online); }
+
+    void load(const std::string& name) { ASSERT_TRUE(host().loadScene(name)) << name; }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) host().frame(1.0 / 60);
+    }
+    void seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
+    // Whole frames until `s` seconds after the run began.
+    void until(double s) { frames(static_cast<int>(std::lround((s - gameTime()) * 60))); }
+
+    GameObject& find(const std::string& path) {
+        GameObject* o = host().runtime().findObject(path, true);
+        if (!o) throw std::runtime_error("no object " + path);
+        return *o;
+    }
+    // A child's press and release on the object, through the event system.
+    void click(const std::string& path) {
+        const std::optional<Vec2> at = game_->events->screenPoint(find(path));
+        ASSERT_TRUE(at) << path << " is not on the screen";
+        game_->events->down(0, *at);
+        frames(1);
+        game_->events->up(0);
+        frames(1);
+    }
+
+    bool shown(const std::shared_ptr<BannerAd>& banner) const {
+        return banner &&
+               game_->ads->screen().bannerOnScreen(dynamic_cast<const void*>(banner.get()));
+    }
+    std::optional<FullScreenKind> fullScreen() const { return game_->ads->screen().showing(); }
+
+    // The game's own log lines written since the last call (not the engine's scene loads).
+    Lines newLines() {
+        Lines out;
+        const auto all = host().log().lines();
+        for (std::size_t i = seen_; i < all.size(); ++i)
+            if (all[i].level == LogLevel::Info && !all[i].text.starts_with("scene loaded: "))
+                out.push_back(all[i].text);
+        seen_ = all.size();
+        return out;
+    }
+    std::vector<std::string> missingReferences() const {
+        std::vector<std::string> out;
+        for (const std::string& line : game_->host.log().texts(LogLevel::Debug))
+            if (line.starts_with("missing reference:")) out.push_back(line);
+        return out;
+    }
+
+    engine::testing::TempDir folder;
+
+private:
+    std::unique_ptr<Game> game_;
+    std::size_t seen_ = 0;
+};
+
+// Scene pieces, in canvas pixels (one a screen pixel under the default camera).
+inline std::string canvas(const std::string& children) {
+    return R"({ "name": "Canvas", "scale": 0.0138888889, "children": [ )" + children + " ] }";
+}
+
+// The start menu's ad objects.
+inline constexpr const char* kAdManager = R"({ "prefab": "ad manager" })";
+inline constexpr const char* kAppOpen = R"({ "prefab": "app open ad manager" })";
+
+}  // namespace adstest
