@@ -1,5 +1,7 @@
 #include "engine/app/engine_parts.h"
 
+#include "engine/ads/ad_play_driver.h"
+#include "engine/ads/local_ad_network.h"
 #include "engine/app/frame_shots.h"
 #include "engine/app/game_host.h"
 #include "engine/audio/audio_query.h"
@@ -13,6 +15,16 @@ namespace engine {
 
 EngineParts installEngineParts(GameHost& host, Front front) {
     EngineParts parts;
+    // The ad network first: what it hands the main loop runs before physics and input.
+    // Headless, its clock is the simulated one, so a load reports in the same frame
+    // every run.
+    auto ads = std::make_shared<LocalAdNetwork>(LocalAdOptions{
+        .clock = front == Front::Window ? NetworkClock::Realtime : NetworkClock::Stepped,
+        .familyProfile = host.settings().familyProfile,
+        .network = &host.network()});
+    host.adopt(ads);
+    parts.ads = std::make_shared<AdPlayDriver>(*ads);
+    parts.hooks.ads = parts.ads.get();
     host.adopt(std::make_shared<PhysicsWorld>());
 
     auto events = std::make_shared<EventSystem>();
@@ -32,6 +44,7 @@ EngineParts installEngineParts(GameHost& host, Front front) {
     parts.renderer = renderer.get();
     parts.shots = std::make_shared<OffscreenShots>(*renderer);
     parts.hooks.shots = parts.shots.get();
+    ads->attach(renderer, events);
     return parts;
 }
 

@@ -19,11 +19,12 @@ enum class Front {
 };
 
 struct EngineParts {
-    PlayHooks hooks;  // pointers, sound and shots, for play scripts
+    PlayHooks hooks;  // pointers, ads, sound and shots, for play scripts
     EventSystem* events = nullptr;
     SceneRenderer* renderer = nullptr;  // has no target until a front gives it one
     std::shared_ptr<AudioQuery> audio;
     std::shared_ptr<FrameShooter> shots;
+    std::shared_ptr<AdDriver> ads;
 };
 
 // The systems live as long as the host; the rest as long as the returned parts.
