@@ -9,7 +9,7 @@
 
 namespace game {
 
-struct Floor {
+struct LiftScene::Floor {
     const char* button;
     const char* operation;  // scheduled when the lift stands open
     const char* scene;      // loaded at once when it is closed
@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kClosingTime = 3;
 
-constexpr std::array<Floor, 4> kFloors = {{
+constexpr std::array<LiftScene::Floor, 4> kFloors = {{
     {"next1", "SCENE1GETTRUE", "Scene5"},
     {"next2", "SCENE2GETTRUE", "Scene6"},
     {"pre1", "SCENE3GETTRUE", "Scene4"},

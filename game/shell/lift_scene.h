@@ -6,12 +6,11 @@
 
 namespace game {
 
-struct Floor;
-
 class LiftScene : public engine::Described<LiftScene> {
 public:
     static constexpr const char* kTypeName = "LiftScene";
     static void describe(engine::TypeBuilder<LiftScene>& t);
+    struct Floor;  // a floor button
 
     engine::Ref<engine::GameObject> lift;  // its animator plays "lift" to open, "lift1" to close
     engine::Ref<engine::GameObject> item;  // shown while the lift stands open

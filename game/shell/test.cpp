@@ -10,7 +10,7 @@
 
 namespace game {
 
-struct Arrival {
+struct Test::Arrival {
     const char* name;       // the chosen character name
     const char* operation;  // scheduled when the name matches
     int index;              // in `character`
@@ -24,7 +24,7 @@ constexpr double kUnlockAfter = 3;  // after placing
 constexpr float kScale = 0.8f;
 
 // The babies stand 57 units lower than the others.
-constexpr std::array<Arrival, 18> kArrivals = {{
+constexpr std::array<Test::Arrival, 18> kArrivals = {{
     {"Boy1", "loadingfalse1", 0, 43},
     {"Boy2", "loadingfalse2", 1, 43},
     {"Boy3", "loadingfalse3", 2, 43},

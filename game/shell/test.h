@@ -9,12 +9,11 @@
 
 namespace game {
 
-struct Arrival;
-
 class Test : public engine::Described<Test> {
 public:
     static constexpr const char* kTypeName = "Test";
     static void describe(engine::TypeBuilder<Test>& t);
+    struct Arrival;  // a row of the arrival table
 
     engine::RefList<engine::GameObject> character;  // the eighteen, in the arrival table's order
     engine::Ref<engine::GameObject> parent;         // the holder inside the lift
