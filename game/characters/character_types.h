@@ -1,0 +1,8 @@
+#pragma once
+// Makes the characters' scripts known to scene content by name.
+
+namespace game {
+
+void registerCharacterTypes();
+
+}  // namespace game
