@@ -7,6 +7,7 @@
 
 #include "engine/app/engine_parts.h"
 #include "engine/app/game_host.h"
+#include "engine/app/heap_count.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/scene_drawer.h"
 #include "engine/render/scene_renderer.h"
@@ -24,7 +25,7 @@ double median(std::vector<double> v) {
 }
 
 // Frames go on between draws so whatever moves keeps moving; only the draws are timed,
-// each until the software renderer has finished it.
+// each until the software renderer has finished it, and their allocations counted.
 bool benchScene(const std::string& contentRoot, const std::string& name, int frames) {
     using Clock = std::chrono::steady_clock;
     GameHost host(HostOptions{.contentRoot = contentRoot});
@@ -36,15 +37,19 @@ bool benchScene(const std::string& contentRoot, const std::string& name, int fra
     parts.renderer->drawOnto(drawer);  // makes the pictures and labels
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(frames));
+    std::uint64_t allocations = 0;
     for (int i = 0; i < frames; ++i) {
         host.frame(kFrame);
+        const std::uint64_t before = heapAllocations();
         const auto start = Clock::now();
         parts.renderer->drawOnto(drawer);
         SDL_RenderFlush(target.renderer());
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        allocations += heapAllocations() - before;
     }
-    std::printf("draw %-14s median=%.3fms pictures=%zu\n", ("\"" + name + "\"").c_str(),
-                median(times), drawer.cache().size());
+    std::printf("draw %-14s median=%.3fms pictures=%zu allocations=%llu in %d draws\n",
+                ("\"" + name + "\"").c_str(), median(times), drawer.cache().size(),
+                static_cast<unsigned long long>(allocations), frames);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/services/screen.h"
@@ -27,9 +29,26 @@ bool drawsOnCpu(SDL_Renderer* renderer) {
     return false;
 }
 
+// Without a GPU device GL could only draw on the CPU, so there is no need to start it
+// to find out.
+bool mayHaveGpu() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
+}
+
 SDL_Renderer* makeRenderer(SDL_Window* window) {
+    // The software renderer is only used without a real GPU, so its pixels go straight
+    // to the window rather than through GL on the CPU as SDL would have it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A driver named in SDL_RENDER_DRIVER is the one wanted, whatever it draws with.
     const bool chosen = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
+    if (!chosen && !mayHaveGpu()) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (SDL_Renderer* gpu = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
         if (chosen || !drawsOnCpu(gpu)) return gpu;
         SDL_DestroyRenderer(gpu);

@@ -47,6 +47,7 @@ void SceneDrawer::drawFrame(const Runtime& runtime, std::span<Overlay* const> ov
     runtime.forEachObject([&](const GameObject& o) {
         if (o.activeInHierarchy()) drawObject(o, view);
     });
+    previous_.reserve(current_.capacity());  // both lists grow together, once
     previous_.swap(current_);
     current_.clear();
     for (Overlay* overlay : overlays) overlay->draw(painter_);
