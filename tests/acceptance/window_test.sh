@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game in a real window under Xvfb: it opens on the demo, a click on the big button
-# reaches the button's script, F12 writes a shot, and SIGTERM closes it cleanly.
+# The game in a real window under Xvfb: it opens on the demo scene, a click on the big
+# button reaches the button's script, F12 writes a shot, and SIGTERM closes it cleanly.
 # Usage: window_test.sh PLAYHOUSE CONTENT_DIR
 set -u
 playhouse=$1
@@ -50,7 +50,7 @@ export DISPLAY=":$(cat "$work/display")"
 # The test's display has no session bus: keep SDL from looking for one.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
-"$playhouse" --shots "$work/shots" --log "$work/game.log" >"$work/game.out" 2>&1 &
+"$playhouse" --scene Demo --shots "$work/shots" --log "$work/game.log" >"$work/game.out" 2>&1 &
 game_pid=$!
 wait_for 100 grep -qs "window: showing Demo" "$work/game.log" ||
     fail "the window did not open on the demo scene"
