@@ -28,6 +28,25 @@ bool cacheable(const ShapeDef& s) {
     return true;
 }
 
+// SDL fills a long row of pixels at once but copies a picture pixel by pixel, so a wide
+// plain rectangle, square to the screen, is quicker filled than copied.
+constexpr float kFillWiderThan = 512;
+
+bool fillsFaster(const ShapeDef& s, const Placement& at) {
+    return s.kind == ShapeKind::Rect && at.degrees == 0 && !hasOutline(s) &&
+           std::abs(s.w * at.scale.x) > kFillWiderThan;
+}
+
+void fillRect(SDL_Renderer* renderer, const ShapeDef& s, const Placement& at) {
+    const SDL_Color c = toSdlColor(s.fill, at.tint, at.opacity);
+    if (c.a == 0) return;
+    const float w = std::abs(s.w * at.scale.x), h = std::abs(s.h * at.scale.y);
+    const SDL_FRect box{at.at.x - w / 2, at.at.y - h / 2, w, h};
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer, &box);
+}
+
 bool offScreen(const ShapeDef& s, const Placement& at) {
     const float margin = hasOutline(s) ? s.outlineWidth : 0.0f;
     const float reach =
@@ -97,6 +116,7 @@ void SceneDrawer::drawDrawable(const Drawable& drawable, const Transform& transf
     const bool changing = lookChanged(
         drawable, lookHash(shape, appearanceOf(at.scale, at.degrees, at.tint, at.opacity)));
     if (offScreen(shape, at)) return;
+    if (fillsFaster(shape, at)) return fillRect(target(), shape, at);
     if (changing || !cacheable(shape) || !cache_.draw(shape, at)) painter_.draw(shape, at);
 }
 

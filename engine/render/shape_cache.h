@@ -22,7 +22,7 @@ class ShapeCache {
 public:
     static constexpr std::size_t kMaxPictures = 512;
     static constexpr std::int64_t kMaxPixels = std::int64_t{8} << 20;  // 32 MB of ARGB
-    static constexpr int kMaxSide = 1024;                              // bigger: drawn directly
+    static constexpr int kMaxSide = 2048;                              // bigger: drawn directly
 
     // The painter draws the pictures; both must outlive the cache.
     explicit ShapeCache(Painter& painter);

@@ -17,6 +17,7 @@ struct LookCase {
     float degrees = 0;  // the object's world rotation
     Vec2 scale{1, 1};
     Color tint{1, 1, 1, 1};
+    std::size_t pictures = 1;  // a wide plain rectangle is filled instead
     friend void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -43,8 +44,8 @@ TEST_P(CachedLook, MatchesDirectDrawing) {
     drawable(o, c.shape).color = c.tint;
     draw();
     draw();  // from the cache
-    ASSERT_EQ(drawer.cache().size(), 1u);
-    ASSERT_EQ(drawer.cache().made(), 1u);
+    ASSERT_EQ(drawer.cache().size(), c.pictures);
+    ASSERT_EQ(drawer.cache().made(), c.pictures);
 
     OffscreenTarget direct{1280, 720};
     drawDirect(direct, c);
@@ -87,6 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                  10,
                  {1, 1},
                  {1, 0.5f, 0.2f, 1}},
+        LookCase{"wide_see_through_rect",
+                 {.kind = ShapeKind::Rect, .w = 6, .h = 2, .fill = kRed},
+                 0,
+                 {1, 1},
+                 {1, 1, 1, 0.5f},
+                 0},
         LookCase{
             "outlined_figure",
             {.kind = ShapeKind::Figure, .w = 1, .h = 2, .outline = kInk, .outlineWidth = 0.03f}},
