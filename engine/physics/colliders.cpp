@@ -43,11 +43,11 @@ ColliderId PhysicsState::idOf(int index) const {
     return makeColliderId(index, colliders_[index].generation);
 }
 
-ColliderSlot* PhysicsState::liveCollider(ColliderId id) {
+ColliderSlot* PhysicsState::reportedCollider(ColliderId id) {
     const int index = slotOf(id);
     if (index >= static_cast<int>(colliders_.size())) return nullptr;
     ColliderSlot& c = colliders_[index];
-    return c.generation == generationOf(id) && c.fixture ? &c : nullptr;
+    return c.generation == generationOf(id) && c.transform ? &c : nullptr;
 }
 
 void PhysicsState::enableCollider(BoxCollider2D& collider) {

@@ -63,9 +63,11 @@ void PhysicsState::deliverContacts() {
 }
 
 void PhysicsState::deliver(ColliderId self, ColliderId other) {
-    // Resolved afresh for each side: an earlier handler may have removed either collider.
-    const ColliderSlot* mine = liveCollider(self);
-    const ColliderSlot* theirs = liveCollider(other);
+    // Resolved afresh for each side: an earlier handler may have destroyed either collider.
+    // One it only disabled still hears of the contact the step began: two characters that
+    // land on one seat in the same step both get theirs, though the first closes the seat.
+    const ColliderSlot* mine = reportedCollider(self);
+    const ColliderSlot* theirs = reportedCollider(other);
     if (!mine || !theirs) return;
     GameObject& otherObject = theirs->transform->gameObject();
     GameObject& carrier = mine->transform->gameObject();

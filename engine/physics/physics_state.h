@@ -129,7 +129,8 @@ private:
     // colliders.cpp
     int colliderSlot(BoxCollider2D& collider);
     ColliderId idOf(int index) const;
-    ColliderSlot* liveCollider(ColliderId id);
+    // A collider that has not been destroyed since the id was handed out, enabled or not.
+    ColliderSlot* reportedCollider(ColliderId id);
     void buildCollider(int index);
     void dropFixture(ColliderSlot& c);
     bool resolveCarrier(int index);

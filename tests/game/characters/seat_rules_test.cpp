@@ -123,10 +123,9 @@ TEST_F(SeatTest, ATakenSeatIsClosedToTheNextCharacter) {
     EXPECT_NEAR(at("Boy1").position().y, kFloorTop + kHalfHeight, 0.02f) << "it fell through";
 }
 
-// Two fingers let two characters go side by side above the empty lift in one frame. Waits
-// for the physics bridge to deliver every contact that began in a step, also those whose
-// collider an earlier handler of that step switched off.
-TEST_F(SeatTest, DISABLED_TwoCharactersReachingTheLiftInOneStepBothBoardAndOneNameIsRecorded) {
+// Two fingers let two characters go side by side above the empty lift in one frame: the
+// second hears of its contact although the first one's handler switched the lift off.
+TEST_F(SeatTest, TwoCharactersReachingTheLiftInOneStepBothBoardAndOneNameIsRecorded) {
     load(Room{}.stage("liftch", "lift ch"));
     carry("girl3", screenOfCanvas(kStage + Vec2{-60, 80}), 0);
     carry("Boy1", screenOfCanvas(kStage + Vec2{60, 80}), 1);
