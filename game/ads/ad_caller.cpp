@@ -12,7 +12,7 @@ namespace {
 // the next return to the foreground.
 void askForInterstitial() {
     AppOpenAdManager::isInterstialAdPresent = true;
-    AdMob::current().ShowInterstialAd();
+    AdMob::request(&AdMob::ShowInterstialAd);
 }
 
 }  // namespace

@@ -30,9 +30,8 @@ void AdMob::describe(engine::TypeBuilder<AdMob>& t) {
         .operation("ShowRewardAd", &AdMob::ShowRewardAd);
 }
 
-AdMob& AdMob::current() {
-    if (!instance) throw engine::MissingReference("no ad manager has started");
-    return *instance;
+void AdMob::request(void (AdMob::*operation)()) {
+    if (instance) ((*instance).*operation)();
 }
 
 void AdMob::start() {

@@ -30,8 +30,8 @@ public:
     static inline std::shared_ptr<engine::RewardedAd> rewardedAd;
     static inline engine::AdRequest requestReward;
 
-    // `instance`; a request made before any ad manager has started ends its handler here.
-    static AdMob& current();
+    // Runs `operation` on `instance`; skipped while no ad manager has started.
+    static void request(void (AdMob::*operation)());
 
     void start() override;
 

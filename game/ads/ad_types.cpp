@@ -6,6 +6,7 @@
 #include "game/ads/big_banner.h"
 #include "game/ads/big_banner_handler.h"
 #include "game/ads/loading.h"
+#include "game/ads/parent_gate.h"
 #include "game/ads/rewarded_video_ad_caller.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void registerAdTypes() {
     engine::registerType<BigBanner>();
     engine::registerType<BigBannerHandler>();
     engine::registerType<RewardedVideoAdCaller>();
+    engine::registerType<ParentGate>();
 }
 
 }  // namespace game

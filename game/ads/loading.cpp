@@ -6,13 +6,13 @@ namespace game {
 
 void loading::start() {
     startRoutine("RemovePanel");
-    AdMob::current().bannerHide();
+    AdMob::request(&AdMob::bannerHide);
 }
 
 engine::Routine loading::RemovePanel() {
     co_await engine::wait(5.0);
     loadingPanel->setActive(false);
-    AdMob::current().bannerShow();
+    AdMob::request(&AdMob::bannerShow);
 }
 
 }  // namespace game

@@ -51,7 +51,7 @@ void RewardedVideoAdCaller::WatchRewardedVideo() {
         return;
     }
     AppOpenAdManager::isInterstialAdPresent = true;
-    AdMob::current().ShowRewardAd();
+    AdMob::request(&AdMob::ShowRewardAd);
     callBackAdmob = gameObject();
 }
 

@@ -6,6 +6,8 @@
 #include "engine/core/errors.h"
 #include "engine/core/runtime.h"
 #include "engine/services/services.h"
+#include "game/ads/ad_mob.h"
+#include "game/ads/parent_gate.h"
 #include "game/shell/selected_button.h"
 
 namespace game {
@@ -37,10 +39,12 @@ void Next::start() {
 
 void Next::OnBtnCLick() {
     if (pressed("play")) engine::loadScene("Selection");
-    if (pressed("rate")) openStore(engine::StorePage::AppPage);
-    if (pressed("more")) openStore(engine::StorePage::DeveloperPage);
-    // The interstitial that follows this load arrives with the ad manager.
-    if (pressed("Selection")) engine::loadScene("Selection");
+    if (pressed("rate") && parentGateOpen()) openStore(engine::StorePage::AppPage);
+    if (pressed("more") && parentGateOpen()) openStore(engine::StorePage::DeveloperPage);
+    if (pressed("Selection")) {
+        engine::loadScene("Selection");
+        AdMob::request(&AdMob::ShowInterstialAd);
+    }
     for (const char* place : kPlaces)
         if (pressed(place)) engine::loadScene(place);
 }

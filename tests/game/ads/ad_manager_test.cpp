@@ -52,9 +52,9 @@ TEST_F(AdManager, TwoShowRequestsWithNothingLoadedEachStartANewLoadAndShowNothin
     load("Menu");
     frames(1);
     const auto first = AdMob::interstitial;
-    AdMob::current().ShowInterstialAd();
+    AdMob::instance->ShowInterstialAd();
     const auto second = AdMob::interstitial;
-    AdMob::current().ShowInterstialAd();
+    AdMob::instance->ShowInterstialAd();
     const auto third = AdMob::interstitial;
     EXPECT_NE(first, second);
     EXPECT_NE(second, third);
@@ -66,7 +66,7 @@ TEST_F(AdManager, TwoShowRequestsWithNothingLoadedEachStartANewLoadAndShowNothin
     EXPECT_FALSE(second->isLoaded());
     EXPECT_TRUE(third->isLoaded());
 
-    AdMob::current().ShowInterstialAd();  // now one is ready
+    AdMob::instance->ShowInterstialAd();  // now one is ready
     frames(1);
     EXPECT_EQ(fullScreen(), FullScreenKind::Interstitial);
     EXPECT_EQ(AdMob::interstitial, third);
@@ -76,7 +76,7 @@ TEST_F(AdManager, AClosedInterstitialIsReplacedByAFreshLoad) {
     load("Menu");
     seconds(kLatency + 0.1);
     const auto shownAd = AdMob::interstitial;
-    AdMob::current().ShowInterstialAd();
+    AdMob::instance->ShowInterstialAd();
     frames(1);
     ASSERT_TRUE(driver().close());
     frames(1);
@@ -98,8 +98,8 @@ TEST_F(AdManager, FailedLoadsAreLoggedOnceAndNotRetried) {
     EXPECT_EQ(newLines(), Lines{});
 
     // The banner is not reloaded by a show; the interstitial is, as it is not loaded.
-    AdMob::current().bannerShow();
-    AdMob::current().ShowInterstialAd();
+    AdMob::instance->bannerShow();
+    AdMob::instance->ShowInterstialAd();
     seconds(kLatency + 0.1);
     EXPECT_EQ(newLines(), Lines{"HandleInterstitialFailedToLoad event received with message: "
                                 "No fill: no ad to show"});
@@ -135,13 +135,13 @@ TEST_F(AdManager, CallsThroughTheInstanceWorkAfterItsSceneIsGone) {
     load("Place");
     frames(1);
     ASSERT_TRUE(AdMob::instance);
-    AdMob::current().bannerHide();
+    AdMob::instance->bannerHide();
     frames(1);
     EXPECT_FALSE(shown(AdMob::bannerView));
-    AdMob::current().bannerShow();
+    AdMob::instance->bannerShow();
     frames(1);
     EXPECT_TRUE(shown(AdMob::bannerView));
-    AdMob::current().ShowInterstialAd();
+    AdMob::instance->ShowInterstialAd();
     frames(1);
     EXPECT_EQ(fullScreen(), FullScreenKind::Interstitial);
     EXPECT_TRUE(missingReferences().empty());

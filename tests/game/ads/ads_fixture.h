@@ -53,12 +53,12 @@ struct Game {
     static constexpr double kLatency = 0.5;
     static constexpr double kVideo = 5;
 
-    explicit Game(const HostOptions& options)
+    Game(const HostOptions& options, NetworkClock clock)
         : host(options),
           ads(std::make_shared<LocalAdNetwork>(
               LocalAdOptions{.latency = kLatency,
                              .videoSeconds = kVideo,
-                             .clock = NetworkClock::Stepped,
+                             .clock = clock,
                              .familyProfile = host.settings().familyProfile,
                              .network = &host.network()})),
           driver(*ads) {
@@ -97,13 +97,15 @@ protected:
                                    R"({ "objects": [ )" + objects + " ] }");
     }
 
-    void startGame(bool familyProfile = false) {
+    // The stepped clock unless a test needs the network's thread to run on its own.
+    void startGame(bool familyProfile = false, NetworkClock clock = NetworkClock::Stepped) {
         stopGame();
         forgetClassData();
         engine::testing::writeText(folder / "content/settings.json",
                                    familyProfile ? R"({ "familyProfile": true })" : "{}");
         game_ = std::make_unique<Game>(HostOptions{.contentRoot = (folder / "content").string(),
-                                                   .dataDir = (folder / "data").string()});
+                                                   .dataDir = (folder / "data").string()},
+                                       clock);
         seen_ = 0;
     }
     // The app ends and starts again on the same device: only the files stay.
@@ -132,15 +134,18 @@ protected:
         if (!o) throw std::runtime_error("no object " + path);
         return *o;
     }
-    // A child's press and release on the object, through the event system.
-    void click(const std::string& path) {
+    // A press on the object, held for `held` seconds, and the release, through the event
+    // system; a click when nothing else happens meanwhile.
+    void press(const std::string& path, double held) {
         const std::optional<Vec2> at = game_->events->screenPoint(find(path));
         ASSERT_TRUE(at) << path << " is not on the screen";
         game_->events->down(0, *at);
         frames(1);
+        seconds(held);
         game_->events->up(0);
         frames(1);
     }
+    void click(const std::string& path) { press(path, 0); }
 
     bool shown(const std::shared_ptr<BannerAd>& banner) const {
         return banner &&

@@ -2,6 +2,8 @@
 // network's own thread: the show 2.5 s after start, the returns to the foreground, and
 // the flags that the placements and the ad on screen set.
 
+#include <chrono>
+
 #include "ads_fixture.h"
 
 namespace adstest {
@@ -60,6 +62,24 @@ TEST_F(AppOpen, ShowsTheLoadedAd2Point5SecondsAfterStartAndKeepsOneReady) {
     returnToTheApp();
     frames(1);
     EXPECT_EQ(fullScreen(), FullScreenKind::AppOpen);
+}
+
+// On the network's real clock: its thread completes the load and only hands the ad over;
+// the manager stores it on the main loop, where `adOpen` is read, so the threads share
+// nothing but the queue.
+TEST_F(AppOpen, ALoadedAdIsStoredOnTheMainLoop) {
+    using namespace std::chrono_literals;
+    startGame(false, NetworkClock::Realtime);
+    load("Start");
+    frames(1);
+    // The initialisation's report and the load's come in turn, each waiting for a frame.
+    for (int report = 0; report < 2 && !manager().adOpen; ++report) {
+        ASSERT_TRUE(ads().waitForReports(5s));
+        EXPECT_FALSE(manager().adOpen);
+        frames(1);
+    }
+    EXPECT_TRUE(manager().adOpen);
+    EXPECT_EQ(newLines(), Lines{"End Request"});
 }
 
 TEST_F(AppOpen, StartedOfflineTheLoadFailsAndTheFirstShowLoadsAgain) {
@@ -121,7 +141,7 @@ TEST_F(AppOpen, AnAdThatFailsToPresentIsDroppedSilentlyAndTheNextShowLoads) {
     seconds(kLatency + 0.1);
     newLines();
     // The menu's own interstitial request leaves the app-open flag alone.
-    game::AdMob::current().ShowInterstialAd();
+    game::AdMob::instance->ShowInterstialAd();
     frames(1);
     ASSERT_EQ(fullScreen(), FullScreenKind::Interstitial);
     returnToTheApp();

@@ -1,0 +1,27 @@
+#include "game/ads/parent_gate.h"
+
+#include "engine/core/errors.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/event_system.h"
+#include "game/ads/ad_settings.h"
+
+namespace game {
+
+void ParentGate::pointerDown(const engine::PointerEvent&) {
+    pressedAt_ = engine::gameTime();
+    held_ = false;
+}
+
+void ParentGate::pointerUp(const engine::PointerEvent&) {
+    held_ = engine::gameTime() - pressedAt_ >= kHoldSeconds;
+}
+
+bool parentGateOpen() {
+    if (!familyProfile()) return true;
+    const engine::EventSystem* events = engine::EventSystem::current();
+    engine::GameObject* button = events ? events->selected() : nullptr;
+    if (!button) throw engine::MissingReference("no button selected for the parent gate");
+    return button->getComponent<ParentGate>().held();
+}
+
+}  // namespace game

@@ -1,0 +1,139 @@
+// A rewarded-video lock on an item button: pressed by the child through the event
+// system, the video run or closed on the local network, the unlock kept in the
+// preference file across a restart.
+
+#include "ads_fixture.h"
+
+namespace adstest {
+namespace {
+
+using game::AdMob;
+using game::AppOpenAdManager;
+using game::RewardedVideoAdCaller;
+
+constexpr const char* kLock = "Canvas/item/sticker lock";
+constexpr const char* kKey = "sticker lock";
+
+class RewardedLock : public AdsTest {
+protected:
+    RewardedLock() {
+        scene("Shop", std::string(kAdManager) + "," + canvas(R"(
+            { "name": "item", "position": [-200, 0],
+              "components": [ { "type": "Image" }, { "type": "Button" } ],
+              "children": [ { "prefab": "rewarded lock", "name": "sticker lock" } ] })"));
+        startGame();
+    }
+    void openShop() {
+        load("Shop");
+        seconds(kLatency + 0.1);  // the video has loaded
+        newLines();
+    }
+    bool itemWorks() { return find("Canvas/item").getComponent<Button>().enabled(); }
+    bool locked() { return find(kLock).activeSelf(); }
+    int stored() { return preferences().getInt(kKey, 0); }
+};
+
+TEST_F(RewardedLock, AWatchedVideoUnlocksTheItemAndKeepsItUnlocked) {
+    openShop();
+    EXPECT_FALSE(itemWorks());
+    click(kLock);
+    EXPECT_TRUE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_EQ(RewardedVideoAdCaller::callBackAdmob, Ref<GameObject>(find(kLock)));
+    EXPECT_EQ(fullScreen(), FullScreenKind::Rewarded);
+
+    const auto watched = AdMob::rewardedAd;
+    ASSERT_TRUE(driver().reward());
+    frames(1);
+    EXPECT_EQ(newLines(), (Lines{"Video watched", "Reward Granted"}));
+    EXPECT_TRUE(itemWorks());
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(stored(), 1);
+
+    ASSERT_TRUE(driver().close());
+    frames(1);
+    EXPECT_EQ(newLines(), Lines{"HandleRewardedAdClosed event received"});
+    EXPECT_NE(AdMob::rewardedAd, watched);
+    seconds(kLatency + 0.1);
+    EXPECT_TRUE(AdMob::rewardedAd->isLoaded());
+}
+
+TEST_F(RewardedLock, AVideoClosedBeforeItsEndReloadsAndDeliversNothing) {
+    openShop();
+    click(kLock);
+    const auto closedEarly = AdMob::rewardedAd;
+    seconds(kVideo / 2);
+    ASSERT_TRUE(driver().close());
+    seconds(kLatency + 0.1);
+    EXPECT_EQ(newLines(), Lines{"HandleRewardedAdClosed event received"});
+    EXPECT_NE(AdMob::rewardedAd, closedEarly);
+    EXPECT_TRUE(AdMob::rewardedAd->isLoaded());
+    EXPECT_TRUE(locked());
+    EXPECT_FALSE(itemWorks());
+    EXPECT_FALSE(preferences().hasKey(kKey));
+}
+
+TEST_F(RewardedLock, WithNoVideoLoadedAPressOnlyStartsALoadAndTheLockStays) {
+    ads().setFill(false);
+    openShop();
+    const auto unfilled = AdMob::rewardedAd;
+    click(kLock);
+    EXPECT_EQ(fullScreen(), std::nullopt);
+    EXPECT_NE(AdMob::rewardedAd, unfilled);
+
+    ads().setFill(true);
+    seconds(kLatency + 0.1);
+    EXPECT_TRUE(locked());
+    click(kLock);  // the child tries again
+    EXPECT_EQ(fullScreen(), FullScreenKind::Rewarded);
+}
+
+TEST_F(RewardedLock, PressedOfflineItShowsItsPopupAndLeavesTheFlagAlone) {
+    openShop();
+    setOnline(false);
+    EXPECT_FALSE(find(kLock + std::string("/Offline")).activeSelf());
+    click(kLock);
+    EXPECT_TRUE(find(kLock + std::string("/Offline")).activeSelf());
+    EXPECT_FALSE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_FALSE(RewardedVideoAdCaller::callBackAdmob.bound());
+    EXPECT_EQ(fullScreen(), std::nullopt);
+    EXPECT_TRUE(locked());
+}
+
+TEST_F(RewardedLock, ALockActivatedWithAStoredUnlockOpensAtOnce) {
+    preferences().setInt(kKey, 3);
+    load("Shop");
+    EXPECT_EQ(newLines(), Lines{"Video watched"});
+    EXPECT_FALSE(locked());
+    EXPECT_TRUE(itemWorks());
+    EXPECT_EQ(stored(), 3);  // read, not written again
+}
+
+TEST_F(RewardedLock, TheUnlockSurvivesARestart) {
+    openShop();
+    click(kLock);
+    ASSERT_TRUE(driver().reward());
+    frames(1);
+    ASSERT_FALSE(locked());
+
+    restart();
+    EXPECT_EQ(Preferences(folder / "data" / std::string(Preferences::kFileName)).getInt(kKey, 0),
+              1);
+    load("Shop");
+    EXPECT_EQ(newLines(), Lines{"Video watched"});
+    EXPECT_FALSE(locked());
+    EXPECT_TRUE(itemWorks());
+}
+
+TEST_F(RewardedLock, ARewardWithNoLockStoredDeliversNothingAndLogsNothing) {
+    openShop();
+    AdMob::instance->ShowRewardAd();
+    frames(1);
+    ASSERT_TRUE(driver().reward());
+    frames(1);
+    EXPECT_EQ(newLines(), Lines{});
+    EXPECT_TRUE(locked());
+    EXPECT_EQ(missingReferences().size(), 1u);
+}
+
+}  // namespace
+}  // namespace adstest
