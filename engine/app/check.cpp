@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/content/scene_library.h"
+#include "engine/render/animation_library.h"
 #include "engine/services/settings.h"
 
 namespace engine {
@@ -15,6 +16,13 @@ int checkContent(const std::string& contentRoot) {
     for (const auto& w : settings.warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
     errors += static_cast<int>(settings.errors.size());
     warnings += static_cast<int>(settings.warnings.size());
+
+    // Scenes check their animators' controllers against this folder as they are read.
+    AnimationLibrary::setContentRoot(contentRoot);
+    for (const auto& e : AnimationLibrary::checkAll()) {
+        std::fprintf(stderr, "error: %s\n", e.c_str());
+        ++errors;
+    }
 
     SceneLibrary library(contentRoot);
     const auto names = library.sceneNames();
