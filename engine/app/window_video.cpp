@@ -78,6 +78,13 @@ bool WindowVideo::create(const std::string& title, std::string& error) {
         return false;
     }
     videoStarted_ = true;
+    // Without a display SDL falls back to drivers whose windows nobody sees.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_getenv("SDL_VIDEODRIVER") && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        error = std::string("no display, only SDL's ") + driver + " video driver";
+        return false;
+    }
     const SDL_Point size = firstSize();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                size.x, size.y, SDL_WINDOW_RESIZABLE);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game in a real window under Xvfb: it opens on the demo scene, a click on the big
 # button reaches the button's script, F12 writes a shot, and SIGTERM closes it cleanly.
+# Without a display it plays the headless demo instead, saying so.
 # Usage: window_test.sh PLAYHOUSE CONTENT_DIR
 set -u
 playhouse=$1
@@ -37,6 +38,14 @@ wait_for() {
     done
     return 1
 }
+
+# No display named, then one that is not there.
+for display in "" ":$((RANDOM % 1000 + 5000))"; do
+    DISPLAY=$display WAYLAND_DISPLAY="" timeout 20 "$playhouse" >"$work/game.out" 2>&1 ||
+        fail "without a display (DISPLAY=\"$display\") the headless demo failed"
+    grep -qs "playing the headless demo" "$work/game.out" ||
+        fail "without a display (DISPLAY=\"$display\") it did not say what it plays"
+done
 
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
