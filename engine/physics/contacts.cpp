@@ -63,12 +63,13 @@ void PhysicsState::deliverContacts() {
 }
 
 void PhysicsState::deliver(ColliderId self, ColliderId other) {
-    // Resolved afresh for each side: an earlier handler may have destroyed either collider.
-    // One it only disabled still hears of the contact the step began: two characters that
-    // land on one seat in the same step both get theirs, though the first closes the seat.
+    // Resolved afresh for each side, since an earlier handler may have changed either. The
+    // side told must still collide: a character seated by its first contact of the step
+    // hears no second one. The other side need only exist: two characters that land on one
+    // seat in the same step both get theirs, though the first one's rule closes the seat.
     const ColliderSlot* mine = reportedCollider(self);
     const ColliderSlot* theirs = reportedCollider(other);
-    if (!mine || !theirs) return;
+    if (!mine || !mine->fixture || !theirs) return;
     GameObject& otherObject = theirs->transform->gameObject();
     GameObject& carrier = mine->transform->gameObject();
     GameObject* bodyObject =
