@@ -11,6 +11,9 @@ export PLAYHOUSE_CONTENT=$2
 button_x=870
 button_y=346
 
+# The test's displays have no session bus: keep SDL from looking for one.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
 work=$(mktemp -d)
 xvfb_pid="" game_pid=""
 cleanup() {
@@ -56,8 +59,6 @@ Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" 2>"$work
 xvfb_pid=$!
 wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
 export DISPLAY=":$(cat "$work/display")"
-# The test's display has no session bus: keep SDL from looking for one.
-export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 "$playhouse" --scene Demo --shots "$work/shots" --log "$work/game.log" >"$work/game.out" 2>&1 &
 game_pid=$!
