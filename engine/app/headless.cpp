@@ -1,5 +1,9 @@
 #include "engine/app/headless.h"
 
+#include <stdlib.h>
+
+#include <cstdlib>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +42,38 @@ int runScene(GameHost& host, const HeadlessOptions& options) {
     return 0;
 }
 
+// Headless runs keep their preferences in a fresh folder of their own, so every run of a
+// play script starts from the same empty store. PLAYHOUSE_DATA_DIR names a folder to use
+// instead (a test that restarts the game on the same store).
+class RunData {
+public:
+    RunData() {
+        if (const char* dir = std::getenv("PLAYHOUSE_DATA_DIR"); dir && *dir) {
+            dir_ = dir;
+            return;
+        }
+        std::string pattern = (std::filesystem::temp_directory_path() / "playhouse-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) {
+            dir_ = pattern;
+            owned_ = true;
+        }
+    }
+    ~RunData() {
+        std::error_code ec;
+        if (owned_) std::filesystem::remove_all(dir_, ec);
+    }
+    RunData(const RunData&) = delete;
+    RunData& operator=(const RunData&) = delete;
+
+    HostOptions host(const std::string& contentRoot) const {
+        return HostOptions{.contentRoot = contentRoot, .dataDir = dir_};
+    }
+
+private:
+    std::string dir_;
+    bool owned_ = false;
+};
+
 // Every scene in a game of its own, so what one leaves behind shows in no other shot.
 int shootEveryScene(const HeadlessOptions& options) {
     std::error_code ec;
@@ -51,7 +87,8 @@ int shootEveryScene(const HeadlessOptions& options) {
     if (options.scene.empty()) names = SceneLibrary(options.contentRoot).sceneNames();
     int code = 0;
     for (const std::string& name : names) {
-        GameHost host(HostOptions{.contentRoot = options.contentRoot});
+        RunData data;
+        GameHost host(data.host(options.contentRoot));
         host.network().setReachable(true);
         EngineParts parts = installEngineParts(host, Front::Headless);
         HeadlessOptions one = options;
@@ -74,7 +111,8 @@ int shootEveryScene(const HeadlessOptions& options) {
 
 int runGame(const HeadlessOptions& options, const std::vector<PlayCommand>& commands) {
     if (commands.empty() && !options.shotsDir.empty()) return shootEveryScene(options);
-    GameHost host(HostOptions{.contentRoot = options.contentRoot});
+    RunData data;
+    GameHost host(data.host(options.contentRoot));
     host.network().setReachable(true);
     EngineParts parts = installEngineParts(host, Front::Headless);
     int code =
