@@ -20,11 +20,6 @@ AudioSystem::~AudioSystem() {
     current_ = nullptr;
 }
 
-bool AudioSystem::busy() const {
-    return std::any_of(sources_.begin(), sources_.end(),
-                       [this](SourceId source) { return engine_.isPlaying(source); });
-}
-
 void AudioSystem::update(double dt) {
     engine_.update(static_cast<float>(dt));
 }

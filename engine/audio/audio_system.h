@@ -31,12 +31,8 @@ public:
     static AudioSystem* current() { return current_; }
 
     void advance(double dt) override { update(dt); }
-    // While a source's main sound plays: scripts may be waiting for it to end. One-shots
-    // need no frames to finish, so they do not count.
-    bool busy() const override;
     void update(double dt);
 
-    // Sources made here are the ones busy() looks at.
     SourceId createSource();
     void destroySource(SourceId source);
     std::size_t sourceCount() const { return sources_.size(); }

@@ -15,24 +15,18 @@ namespace {
 
 using AudioSystemTest = AudioScene;
 
-TEST_F(AudioSystemTest, IsBusyWhileAnySourcesMainSoundPlays) {
+// Sound changes nothing on the screen, so it never keeps an idle window drawing; the
+// window runs its frames, and so the mixer's clock, whether it draws or not.
+TEST_F(AudioSystemTest, PlayingSoundDoesNotKeepTheWindowDrawing) {
     load([&] {
         sound("A", kShort);
         sound("B", kLong).setLoop(true);
     });
-    EXPECT_FALSE(runtime.systemsBusy());
-    source("A").playOneShot(kLong);
-    seconds(0.1);
-    EXPECT_FALSE(runtime.systemsBusy()) << "a one-shot finishes without frames";
     source("A").play();
-    seconds(0.3);
-    EXPECT_TRUE(runtime.systemsBusy());
-    seconds(0.2);
-    EXPECT_FALSE(runtime.systemsBusy()) << "the short clip ended";
     source("B").play();
-    seconds(2);
-    EXPECT_TRUE(runtime.systemsBusy()) << "a loop never ends";
-    source("B").stop();
+    source("A").playOneShot(kLong);
+    seconds(0.3);
+    EXPECT_TRUE(source("B").isPlaying());
     EXPECT_FALSE(runtime.systemsBusy());
 }
 
