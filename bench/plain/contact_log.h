@@ -9,7 +9,7 @@ namespace plain {
 
 // Only records begin pairs: the world is locked during the step, so scripts react afterwards.
 class ContactLog final : public b2ContactListener {
-  public:
+public:
     struct Pair {
         std::uintptr_t a;
         std::uintptr_t b;
@@ -23,7 +23,7 @@ class ContactLog final : public b2ContactListener {
     const std::vector<Pair>& pairs() const { return pairs_; }
     void clear() { pairs_.clear(); }
 
-  private:
+private:
     std::vector<Pair> pairs_;
 };
 

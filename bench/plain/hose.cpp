@@ -65,7 +65,7 @@ float drawnScaleX(float d) {
 }
 
 class Hose {
-  public:
+public:
     Hose() {
         links_[0] = addBody(world_, b2_staticBody, linkCentre(0));
         for (int n = 1; n <= kSegments; ++n) {
@@ -87,7 +87,7 @@ class Hose {
 
     int stretched() const { return stretched_; }
 
-  private:
+private:
     void moveNozzle(float t) {
         b2Vec2 target{-3.8f + 0.5f * std::cos(t), -0.4f + 0.4f * std::sin(2.0f * t)};
         nozzle_->SetLinearVelocity((1.0f / kStep) * (target - nozzle_->GetPosition()));

@@ -24,7 +24,7 @@ struct Drag {
 };
 
 class Park {
-  public:
+public:
     Park() { scene_.world.SetContactListener(&log_); }
 
     void frame(int f) {
@@ -35,7 +35,7 @@ class Park {
 
     ParkTotals totals() const { return totals_; }
 
-  private:
+private:
     void moveScripts(int f) {
         if (drag_.character != kNoOne) {
             int dragFrame = f - drag_.pickFrame;

@@ -31,7 +31,9 @@ public:
 class HoseNozzle : public Described<HoseNozzle> {
 public:
     static constexpr const char* kTypeName = "HoseNozzle";
-    static void describe(TypeBuilder<HoseNozzle>& t) { t.operation("Summary", &HoseNozzle::Summary); }
+    static void describe(TypeBuilder<HoseNozzle>& t) {
+        t.operation("Summary", &HoseNozzle::Summary);
+    }
 
     void start() override {
         HoseSegment::stretched = 0;

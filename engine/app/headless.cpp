@@ -52,7 +52,8 @@ public:
             dir_ = dir;
             return;
         }
-        std::string pattern = (std::filesystem::temp_directory_path() / "playhouse-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "playhouse-XXXXXX").string();
         if (::mkdtemp(pattern.data())) {
             dir_ = pattern;
             owned_ = true;

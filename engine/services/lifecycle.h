@@ -13,7 +13,7 @@ namespace engine {
 enum class AppState { Foreground, Background };
 
 class AppLifecycle {
-  public:
+public:
     using Callback = std::function<void(AppState)>;
     using Token = std::uint64_t;  // never 0
 
@@ -28,7 +28,7 @@ class AppLifecycle {
     void setBackground() { change(AppState::Background); }
     void setForeground() { change(AppState::Foreground); }
 
-  private:
+private:
     struct Subscriber {
         Token token;
         Callback callback;

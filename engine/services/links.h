@@ -11,7 +11,7 @@ namespace engine {
 struct Settings;
 
 class LinkOpener {
-  public:
+public:
     virtual ~LinkOpener() = default;
     // Hands the URL to the system browser; false if it could not.
     virtual bool open(std::string_view url) = 0;
@@ -19,11 +19,11 @@ class LinkOpener {
 
 // For headless runs and tests: opens nothing, remembers and logs what it was asked.
 class RecordingLinkOpener : public LinkOpener {
-  public:
+public:
     bool open(std::string_view url) override;
     const std::vector<std::string>& opened() const { return opened_; }
 
-  private:
+private:
     std::vector<std::string> opened_;
 };
 

@@ -7,14 +7,14 @@
 namespace engine {
 
 class NetworkReachability {
-  public:
+public:
     // Desktop platforms give no cheap signal, so the default is to assume online.
     explicit NetworkReachability(bool reachable = true) : reachable_(reachable) {}
 
     void setReachable(bool reachable) { reachable_.store(reachable); }
     bool reachable() const { return reachable_.load(); }
 
-  private:
+private:
     std::atomic<bool> reachable_;
 };
 

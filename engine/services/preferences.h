@@ -13,7 +13,7 @@
 namespace engine {
 
 class Preferences {
-  public:
+public:
     static constexpr std::string_view kFileName = "preferences.json";
 
     // $PLAYHOUSE_DATA_DIR, else $XDG_DATA_HOME/playhouse, else
@@ -37,7 +37,7 @@ class Preferences {
 
     const std::filesystem::path& file() const { return file_; }
 
-  private:
+private:
     void load();
     bool save();
 

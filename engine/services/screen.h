@@ -24,7 +24,7 @@ struct ResolutionRequest {
 };
 
 class Screen {
-  public:
+public:
     static constexpr ScreenSize kLogicalSize{1280, 720};
     using Listener = std::function<void(const Screen&)>;
 
@@ -50,7 +50,7 @@ class Screen {
     // One listener (the window front), called after a change it should apply.
     void setListener(Listener listener) { listener_ = std::move(listener); }
 
-  private:
+private:
     void notify();
 
     WindowMode mode_;

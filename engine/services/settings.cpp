@@ -38,7 +38,7 @@ std::string describe(const json& value) {
 }
 
 class Reader {
-  public:
+public:
     Reader(const std::filesystem::path& file, SettingsLoad& out)
         : file_(file.string()), out_(out) {}
 
@@ -48,7 +48,7 @@ class Reader {
 
     void fileError(const std::string& what) { out_.errors.push_back(file_ + ": " + what); }
 
-  private:
+private:
     void readKey(const std::string& key, const json& value) {
         for (const TextField& field : kTextFields)
             if (field.key == key) return readText(field, value);

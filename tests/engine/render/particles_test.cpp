@@ -30,11 +30,11 @@ class ParticlesTest : public AnimationTest {
 protected:
     void loadEmitters(std::vector<EmitterSpec> specs) {
         load([specs](Runtime& r, Scene& s, std::vector<GameObject*>& made) {
-            for (const EmitterSpec& spec : specs) {
-                GameObject& o = r.newObject(spec.name, s, nullptr);
-                o.transform().setLocalPosition(spec.at);
-                o.transform().setLocalRotation(spec.rotation);
-                spec.setup(o.addComponent<ParticleSystem>());
+            for (const EmitterSpec& emitter : specs) {
+                GameObject& o = r.newObject(emitter.name, s, nullptr);
+                o.transform().setLocalPosition(emitter.at);
+                o.transform().setLocalRotation(emitter.rotation);
+                emitter.setup(o.addComponent<ParticleSystem>());
                 made.push_back(&o);
             }
         });

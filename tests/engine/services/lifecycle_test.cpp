@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 
 // Subscribers named by letter; each records "<name>:<state>" when called.
 class LifecycleTest : public ::testing::Test {
-  protected:
+protected:
     AppLifecycle::Token add(
         const std::string& name, std::function<void()> alsoDo = [] {}) {
         const auto token = lifecycle.subscribe([this, name, alsoDo](AppState state) {

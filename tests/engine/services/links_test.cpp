@@ -14,7 +14,7 @@ using ::testing::IsEmpty;
 using testing::LogCapture;
 
 class StoreLinksTest : public ::testing::Test {
-  protected:
+protected:
     StoreLinksTest() {
         settings.appStoreLink = "https://store.example.com/app";
         settings.developerStoreLink = "https://store.example.com/dev";

@@ -10,7 +10,7 @@
 namespace engine::testing {
 
 class LogCapture {
-  public:
+public:
     LogCapture() { Log::add(sink_); }
     ~LogCapture() { Log::remove(sink_); }
     LogCapture(const LogCapture&) = delete;
@@ -25,7 +25,7 @@ class LogCapture {
     }
     bool contains(const std::string& text) const { return sink_->contains(text); }
 
-  private:
+private:
     std::shared_ptr<MemorySink> sink_ = std::make_shared<MemorySink>();
 };
 

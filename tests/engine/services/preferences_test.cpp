@@ -22,7 +22,7 @@ using testing::TempDir;
 using testing::writeText;
 
 class PreferencesTest : public ::testing::Test {
-  protected:
+protected:
     std::vector<std::string> filesInFolder() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -181,7 +181,7 @@ TEST_F(PreferencesTest, SettingAsideNeverOverwritesAnEarlierBadFile) {
 
 // Saves and restores the variables userDataDir reads.
 class UserDataDirTest : public ::testing::Test {
-  protected:
+protected:
     static constexpr const char* kVariables[] = {"PLAYHOUSE_DATA_DIR", "XDG_DATA_HOME", "HOME"};
 
     UserDataDirTest() {
@@ -201,7 +201,7 @@ class UserDataDirTest : public ::testing::Test {
 
     TempDir dir;
 
-  private:
+private:
     std::vector<std::optional<std::string>> saved_;
 };
 

@@ -16,7 +16,7 @@ using testing::TempDir;
 using testing::writeText;
 
 class SettingsTest : public ::testing::Test {
-  protected:
+protected:
     SettingsLoad loadText(std::string_view text) {
         writeText(file, text);
         return Settings::load(file);
