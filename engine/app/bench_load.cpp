@@ -18,9 +18,10 @@ double median(std::vector<double> v) {
 
 int benchLoad(const std::string& contentRoot, int rounds) {
     using Clock = std::chrono::steady_clock;
-    GameHost host(HostOptions{.contentRoot = contentRoot});
-    const auto names = host.scenes().sceneNames();
+    const auto names = SceneLibrary(contentRoot).sceneNames();
     for (const auto& name : names) {
+        // A game of its own for each scene, so no other scene's kept objects are counted.
+        GameHost host(HostOptions{.contentRoot = contentRoot});
         std::vector<double> cold, warm;
         std::size_t objects = 0;
         for (int i = 0; i < rounds; ++i) {
@@ -39,7 +40,7 @@ int benchLoad(const std::string& contentRoot, int rounds) {
             host.frame(1.0 / 60);
             cold.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
             warm.push_back(std::chrono::duration<double, std::milli>(t3 - t2).count());
-            objects = host.runtime().registry().liveCount();
+            if (i == 0) objects = host.runtime().registry().liveCount();
         }
         std::printf("load %-14s objects=%zu cold=%.3fms warm=%.3fms\n",
                     ("\"" + name + "\"").c_str(), objects, median(cold), median(warm));
