@@ -99,6 +99,9 @@ int bench(const Args& a, const std::string& content) {
     return usage("--bench: unknown workload \"" + a.bench + "\" (load, draw, park, hose)");
 }
 
+// Pictures of every scene are taken 6 s in: after the loading panel has gone.
+constexpr int kShotFrames = 360;
+
 int headless(const Args& a, const std::string& content) {
     const bool shotsOnly = a.play.empty() && !a.shots.empty();
     return runHeadless({.contentRoot = content,
@@ -106,7 +109,7 @@ int headless(const Args& a, const std::string& content) {
                         .shotsDir = a.shots,
                         .dumpFile = a.dump,
                         .scene = !a.scene.empty() || shotsOnly ? a.scene : "Menu",
-                        .frames = a.frames > 0 ? a.frames : (shotsOnly ? 60 : 1)});
+                        .frames = a.frames > 0 ? a.frames : (shotsOnly ? kShotFrames : 1)});
 }
 
 int windowOrDemo(const Args& a, const std::string& content) {
