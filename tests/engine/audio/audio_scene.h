@@ -27,24 +27,13 @@ protected:
     AudioScene() {
         Log::add(log);
         runtime.addSystem(audio);
-        runtime.setSceneSource(&scenes);
     }
     ~AudioScene() override { Log::remove(log); }
 
     // Builds and loads a scene; `build` makes its objects with object() and sound().
-    void load(const std::function<void()>& build) {
-        scenes.scenes["test"] = [this, build](Runtime&, Scene& scene,
-                                              std::vector<GameObject*>& made) {
-            building_ = &scene;
-            made_ = &made;
-            build();
-        };
-        ASSERT_TRUE(runtime.loadNow("test"));
-    }
+    void load(const std::function<void()>& build) { ASSERT_TRUE(built.load(build)); }
     GameObject& object(const std::string& name, Transform* parent = nullptr) {
-        GameObject& o = runtime.newObject(name, *building_, parent);
-        made_->push_back(&o);
-        return o;
+        return built.object(name, parent);
     }
     AudioSource& sound(const std::string& name, const std::string& clip,
                        Transform* parent = nullptr) {
@@ -83,11 +72,7 @@ protected:
     SoundFolder folder;
     AudioSystem audio{AudioOutput::Silent, folder.root};  // outlives the runtime's objects
     Runtime runtime;
-    enginetest::LambdaScenes scenes;
-
-private:
-    Scene* building_ = nullptr;
-    std::vector<GameObject*>* made_ = nullptr;
+    enginetest::BuiltScene built{runtime};
 };
 
 }  // namespace audiotest

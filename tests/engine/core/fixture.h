@@ -106,6 +106,35 @@ public:
     }
 };
 
+// One scene made by a function, for fixtures that build their objects in place:
+// load() runs `build`, which makes the scene's objects with object().
+class BuiltScene {
+public:
+    explicit BuiltScene(Runtime& runtime) : runtime_(runtime) { runtime.setSceneSource(&scenes); }
+
+    bool load(const std::function<void()>& build) {
+        scenes.scenes["test"] = [this, build](Runtime&, Scene& scene,
+                                              std::vector<GameObject*>& made) {
+            building_ = &scene;
+            made_ = &made;
+            build();
+        };
+        return runtime_.loadNow("test");
+    }
+    GameObject& object(const std::string& name, Transform* parent = nullptr) {
+        GameObject& o = runtime_.newObject(name, *building_, parent);
+        made_->push_back(&o);
+        return o;
+    }
+
+    LambdaScenes scenes;
+
+private:
+    Runtime& runtime_;
+    Scene* building_ = nullptr;
+    std::vector<GameObject*>* made_ = nullptr;
+};
+
 class RuntimeTest : public ::testing::Test {
 protected:
     RuntimeTest() {

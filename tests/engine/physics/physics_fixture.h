@@ -46,24 +46,14 @@ protected:
     PhysicsTest() {
         Log::add(log);
         runtime.addSystem(world);
-        runtime.setSceneSource(&scenes);
     }
     ~PhysicsTest() override { Log::remove(log); }
 
     // Builds and loads a scene; `build` makes its objects with object() and box().
-    void load(const std::function<void()>& build) {
-        scenes.scenes["test"] = [this, build](Runtime&, Scene& scene,
-                                              std::vector<GameObject*>& made) {
-            building_ = &scene;
-            made_ = &made;
-            build();
-        };
-        ASSERT_TRUE(runtime.loadNow("test"));
-    }
+    void load(const std::function<void()>& build) { ASSERT_TRUE(built.load(build)); }
     GameObject& object(const std::string& name, Vec2 at, Transform* parent = nullptr) {
-        GameObject& o = runtime.newObject(name, *building_, parent);
+        GameObject& o = built.object(name, parent);
         o.transform().setLocalPosition({at.x, at.y, 0});
-        made_->push_back(&o);
         return o;
     }
     // A box with a collider and a Touches; a dynamic one carries a body too.
@@ -90,11 +80,7 @@ protected:
     std::shared_ptr<MemorySink> log = std::make_shared<MemorySink>();
     PhysicsWorld world;  // made first, so it outlives the objects the runtime destroys
     Runtime runtime;
-    enginetest::LambdaScenes scenes;
-
-private:
-    Scene* building_ = nullptr;
-    std::vector<GameObject*>* made_ = nullptr;
+    enginetest::BuiltScene built{runtime};
 };
 
 }  // namespace physicstest
