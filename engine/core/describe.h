@@ -35,44 +35,34 @@ public:
 
 namespace detail {
 
+// The kind of a plain field type; any other type is a compile error.
 template <class M>
-struct FieldTraits;
+constexpr FieldKind plainKind() {
+    if constexpr (std::is_same_v<M, bool>)
+        return FieldKind::Bool;
+    else if constexpr (std::is_same_v<M, int>)
+        return FieldKind::Int;
+    else if constexpr (std::is_same_v<M, float>)
+        return FieldKind::Float;
+    else if constexpr (std::is_same_v<M, std::string>)
+        return FieldKind::String;
+    else if constexpr (std::is_same_v<M, Vec3>)
+        return FieldKind::Vec3;
+    else if constexpr (std::is_same_v<M, Color>)
+        return FieldKind::Color;
+    else if constexpr (std::is_same_v<M, std::vector<float>>)
+        return FieldKind::FloatList;
+    else if constexpr (std::is_same_v<M, std::vector<std::string>>)
+        return FieldKind::StringList;
+    else if constexpr (std::is_same_v<M, std::vector<Call>>)
+        return FieldKind::CallList;
+    else
+        static_assert(sizeof(M) == 0, "a field of a type content cannot bind");
+}
 
-template <>
-struct FieldTraits<bool> {
-    static constexpr FieldKind kind = FieldKind::Bool;
-};
-template <>
-struct FieldTraits<int> {
-    static constexpr FieldKind kind = FieldKind::Int;
-};
-template <>
-struct FieldTraits<float> {
-    static constexpr FieldKind kind = FieldKind::Float;
-};
-template <>
-struct FieldTraits<std::string> {
-    static constexpr FieldKind kind = FieldKind::String;
-};
-template <>
-struct FieldTraits<Vec3> {
-    static constexpr FieldKind kind = FieldKind::Vec3;
-};
-template <>
-struct FieldTraits<Color> {
-    static constexpr FieldKind kind = FieldKind::Color;
-};
-template <>
-struct FieldTraits<std::vector<float>> {
-    static constexpr FieldKind kind = FieldKind::FloatList;
-};
-template <>
-struct FieldTraits<std::vector<std::string>> {
-    static constexpr FieldKind kind = FieldKind::StringList;
-};
-template <>
-struct FieldTraits<std::vector<Call>> {
-    static constexpr FieldKind kind = FieldKind::CallList;
+template <class M>
+struct FieldTraits {
+    static constexpr FieldKind kind = plainKind<M>();
 };
 template <class T>
 struct FieldTraits<Ref<T>> {
