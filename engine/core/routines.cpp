@@ -18,7 +18,7 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineScheduler::Running& RoutineScheduler::add(Routine routine, Script& script,
                                                  const std::string& name) {
-    running_.push_back({routine.release(), &script, script.ownerId(), &name, nextOrder_++});
+    running_.push_back({routine.release(), &script, script.ownerId(), &name});
     return running_.back();
 }
 

@@ -18,7 +18,6 @@ public:
         Script* script;
         ObjectId owner;
         const std::string* name;
-        std::uint64_t order;
         bool stopped = false;
     };
 
@@ -37,7 +36,6 @@ public:
 
 private:
     std::vector<Running> running_;
-    std::uint64_t nextOrder_ = 0;
 };
 
 template <class Step>
