@@ -1,7 +1,9 @@
 #include "game/register_types.h"
 
+#include "game/activities/activity_types.h"
 #include "game/ads/ad_types.h"
 #include "game/characters/character_types.h"
+#include "game/items/item_types.h"
 #include "game/shell/shell_types.h"
 
 namespace game {
@@ -10,6 +12,8 @@ void registerGameTypes() {
     registerShellTypes();
     registerAdTypes();
     registerCharacterTypes();
+    registerItemTypes();
+    registerActivityTypes();
 }
 
 }  // namespace game
