@@ -1,5 +1,7 @@
 #include "engine/content/json_file.h"
 
+#include "engine/core/json_text.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -13,15 +15,7 @@ std::optional<nlohmann::json> readJsonFile(const std::string& path, std::string&
     }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
-        // nlohmann's message reads "[json.exception.parse_error.101] parse error at line 3, ..."
-        std::string what = e.what();
-        const auto at = what.find("] ");
-        error = at == std::string::npos ? what : what.substr(at + 2);
-        return std::nullopt;
-    }
+    return parseJsonText<nlohmann::json>(text.str(), /*comments=*/true, error);
 }
 
 std::string describeJson(const nlohmann::json& value) {

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -284,27 +286,18 @@ AnimationController readController(const json& root, const std::string& name) {
     return c;
 }
 
-std::string withoutPrefix(const std::string& what) {
-    // nlohmann prefixes "[json.exception.parse_error.101] ".
-    const auto close = what.find("] ");
-    return what.rfind("[json.exception.", 0) == 0 && close != std::string::npos
-               ? what.substr(close + 2)
-               : what;
-}
-
 }  // namespace
 
 std::optional<AnimationController> parseController(std::string_view text, const std::string& name,
                                                    const std::string& file, std::string& error) {
-    json root;
-    try {
-        root = json::parse(text, nullptr, true, true);
-    } catch (const json::parse_error& e) {
-        error = file + ": " + withoutPrefix(e.what());
+    std::string problem;
+    const std::optional<json> root = parseJsonText<json>(text, /*comments=*/true, problem);
+    if (!root) {
+        error = file + ": " + problem;
         return std::nullopt;
     }
     try {
-        AnimationController c = readController(root, name);
+        AnimationController c = readController(*root, name);
         c.file = file;
         return c;
     } catch (const Fault& fault) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/services/file_io.h"
 
@@ -36,12 +37,11 @@ std::optional<std::string> readValue(const std::string& key, const nlohmann::jso
 
 // Parses the whole file or nothing: a single bad value means the file is not ours to trust.
 std::optional<std::string> parseValues(const std::string& text, Values& out) {
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        return std::string("not valid JSON (") + e.what() + ")";
-    }
+    std::string error;
+    const std::optional<nlohmann::json> parsed =
+        parseJsonText<nlohmann::json>(text, /*comments=*/false, error);
+    if (!parsed) return "not valid JSON (" + error + ")";
+    const nlohmann::json& root = *parsed;
     if (!root.is_object()) return "expected an object of key -> integer, found " + describe(root);
     Values values;
     for (const auto& [key, value] : root.items())

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/core/json_text.h"
 #include "engine/services/file_io.h"
 
 namespace engine {
@@ -100,13 +101,12 @@ SettingsLoad Settings::load(const std::filesystem::path& path) {
         reader.fileError(fault);
         return out;
     }
-    json root;
-    try {
-        root = json::parse(text, nullptr, true, true);
-    } catch (const json::parse_error& e) {
-        reader.fileError(std::string("not valid JSON: ") + e.what());
+    std::optional<json> parsed = parseJsonText<json>(text, /*comments=*/true, fault);
+    if (!parsed) {
+        reader.fileError("not valid JSON: " + fault);
         return out;
     }
+    const json& root = *parsed;
     if (!root.is_object())
         reader.fileError("expected an object at the top level, found " + describe(root));
     else

@@ -65,11 +65,17 @@ const std::string kActiveWord = withTrack(R"("active": [[0, "yes"]])");
 const std::string kUnknownProperty = withTrack(R"("wobble": [[0, 1]])");
 const std::string kNoKeys = withTrack(R"("scale": [])");
 const std::string kMixedPosition = withTrack(R"("position": [[0, [0, 0]], [1, [0, 1, 2]]])");
+const std::string kDeepTrack =
+    withTrack(R"("scale": )" + std::string(100000, '[') + std::string(100000, ']'));
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadAnimationControllers,
     ::testing::Values(
         BadController{"NotJson", "{ states: ", {"parse error", "line 1"}},
+        BadController{"BeyondDouble",
+                      R"({ "states": { "a": { "length": 1e400 } } })",
+                      {"number overflow parsing '1e400'"}},
+        BadController{"TooDeep", kDeepTrack.c_str(), {"nested more than 128 levels deep"}},
         BadController{"NoStates", "{}", {"states: expected an object of named states"}},
         BadController{"UnknownTopKey",
                       R"({ "states": { "a": {} }, "defualt": "a" })",

@@ -125,6 +125,8 @@ TEST_P(MalformedPreferencesTest, IsSetAsideWithOneWarningAndTheStoreStartsEmpty)
     EXPECT_EQ(log.at(LogLevel::Warning).size(), 1u);
 }
 
+const std::string kDeepList = std::string(100000, '[') + std::string(100000, ']');
+
 INSTANTIATE_TEST_SUITE_P(
     Files, MalformedPreferencesTest,
     ::testing::Values(
@@ -147,7 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"BelowInt32", R"({"volume": -2147483649})",
                   R"("volume": -2147483649 is outside the 32-bit integer range)"},
         Malformed{"BeyondInt64", R"({"volume": 99999999999999999999})",
-                  R"("volume": expected an integer)"}),
+                  R"("volume": expected an integer)"},
+        Malformed{"BeyondDouble", R"({"volume": 1e400})",
+                  "not valid JSON (number overflow parsing '1e400')"},
+        Malformed{"TooDeep", kDeepList.c_str(),
+                  "not valid JSON (nested more than 128 levels deep (line 1, column 129))"}),
     [](const auto& test) { return test.param.name; });
 
 TEST_F(PreferencesTest, UnreadableFileIsSetAside) {

@@ -154,8 +154,12 @@ TEST_F(SettingsTest, FileThatCannotBeUsedGivesDefaultsAndOneError) {
         const char* content;  // nullptr: no file at all
         std::string message;
     };
+    const std::string deep = "{\"windowMode\": " + std::string(100000, '[');
     const Case cases[] = {
         {nullptr, at("cannot open the file: No such file or directory")},
+        {"{\"familyProfile\": true, \"x\": 1e400}",
+         at("not valid JSON: number overflow parsing '1e400'")},
+        {deep.c_str(), at("not valid JSON: nested more than 128 levels deep (line 1, column 143)")},
         {"[\"windowMode\", \"auto\"]", at("expected an object at the top level, found a list")},
         {"\"auto\"", at(R"(expected an object at the top level, found "auto")")},
     };
