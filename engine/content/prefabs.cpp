@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/content/json_file.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -19,22 +21,24 @@ std::string childPath(const std::string& path, const json& entry) {
 }
 }  // namespace
 
-json PrefabExpander::expand(const json& entry, const std::string& path,
+json PrefabExpander::expand(json entry, const std::string& path,
                             std::vector<std::pair<std::string, std::string>>& errors) {
+    // Entries are moved down the tree, never copied: each node of the file is visited once.
     if (!entry.is_object()) return entry;  // the parser reports the wrong shape
     if (!entry.contains("prefab")) {
-        json out = entry;
-        if (out.contains("children") && out["children"].is_array())
-            for (auto& child : out["children"])
-                child = expand(child, childPath(path, child), errors);
-        return out;
+        if (auto children = entry.find("children"); children != entry.end() && children->is_array())
+            for (auto& child : *children) {
+                const std::string at = childPath(path, child);
+                child = expand(std::move(child), at, errors);
+            }
+        return entry;
     }
-    json patch = entry;
-    patch.erase("prefab");
+    const json name = std::move(entry["prefab"]);
+    entry.erase("prefab");
+    json& patch = entry;
     // On a fault the entry stands without its prefab, so the rest of the file still reads.
-    const json& name = entry["prefab"];
     if (!name.is_string()) {
-        errors.emplace_back(path, "prefab: expected a prefab name, found " + name.dump());
+        errors.emplace_back(path, "prefab: expected a prefab name, found " + describeJson(name));
         return patch;
     }
     const std::string prefab = name.get<std::string>();
@@ -49,19 +53,19 @@ json PrefabExpander::expand(const json& entry, const std::string& path,
         return patch;
     }
     stack_.push_back(prefab);
-    json base = expand(root, path, errors);
+    json base = expand(std::move(root), path, errors);
     stack_.pop_back();
-    return merged(std::move(base), patch, path, errors);
+    return merged(std::move(base), std::move(patch), path, errors);
 }
 
-json PrefabExpander::merged(json base, const json& patch, const std::string& path,
+json PrefabExpander::merged(json base, json patch, const std::string& path,
                             std::vector<std::pair<std::string, std::string>>& errors) {
     if (!base.is_object() || !patch.is_object()) return patch;
-    for (const auto& [key, value] : patch.items()) {
+    for (auto& [key, value] : patch.items()) {
         if (key == "components" && value.is_array() && base["components"].is_array()) {
             json& list = base["components"];
             std::map<std::string, int> seen;  // patches of each type so far
-            for (const json& c : value) {
+            for (json& c : value) {
                 const std::string type =
                     c.is_object() && c.contains("type") && c["type"].is_string()
                         ? c["type"].get<std::string>()
@@ -71,25 +75,26 @@ json PrefabExpander::merged(json base, const json& patch, const std::string& pat
                     return b.is_object() && b.value("type", std::string()) == type && nth-- == 0;
                 });
                 if (target == list.end() || !c.is_object()) {
-                    list.push_back(c);
+                    list.push_back(std::move(c));
                     continue;
                 }
-                for (const auto& [field, v] : c.items()) (*target)[field] = v;
+                for (auto& [field, v] : c.items()) (*target)[field] = std::move(v);
             }
         } else if (key == "children" && value.is_array() && base["children"].is_array()) {
             json& list = base["children"];
-            for (const json& c : value) {
+            for (json& c : value) {
                 auto target = std::find_if(list.begin(), list.end(), [&](const json& b) {
                     return c.is_object() && !c.contains("prefab") && c.contains("name") &&
                            b.is_object() && b.value("name", json()) == c["name"];
                 });
+                const std::string at = childPath(path, c);
                 if (target == list.end())
-                    list.push_back(expand(c, childPath(path, c), errors));
+                    list.push_back(expand(std::move(c), at, errors));
                 else
-                    *target = merged(std::move(*target), c, childPath(path, c), errors);
+                    *target = merged(std::move(*target), std::move(c), at, errors);
             }
         } else {
-            base[key] = value;
+            base[key] = std::move(value);
         }
     }
     return base;

@@ -23,11 +23,11 @@ public:
 
     // The entry with every prefab in it expanded. Faults are added to `errors` with the
     // path of the entry they were found in.
-    nlohmann::json expand(const nlohmann::json& entry, const std::string& path,
+    nlohmann::json expand(nlohmann::json entry, const std::string& path,
                           std::vector<std::pair<std::string, std::string>>& errors);
 
 private:
-    nlohmann::json merged(nlohmann::json base, const nlohmann::json& patch, const std::string& path,
+    nlohmann::json merged(nlohmann::json base, nlohmann::json patch, const std::string& path,
                           std::vector<std::pair<std::string, std::string>>& errors);
     Loader loader_;
     std::vector<std::string> stack_;  // prefabs being expanded, to catch cycles
