@@ -1,0 +1,253 @@
+#include "game/items/buttons.h"
+
+#include <string>
+
+#include "engine/render/animator.h"
+#include "engine/render/drawable.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+
+namespace game {
+
+using namespace buttonrows;
+
+namespace {
+
+constexpr std::array<const char*, kServings> kServingOperations = {
+    "Popcorn1true", "Popcorn2true", "Popcorn3true", "Popcorn4true",
+    "Popcorn5true", "Popcorn6true", "Popcorn7true"};
+
+constexpr int kEight = 8;
+
+}  // namespace
+
+void Buttons::describe(engine::TypeBuilder<Buttons>& t) {
+    t.field("close", &Buttons::close)
+        .field("open", &Buttons::open)
+        .field("open1", &Buttons::open1)
+        .field("btn1", &Buttons::btn1)
+        .field("btn2", &Buttons::btn2)
+        .field("btn3", &Buttons::btn3)
+        .field("popcorn", &Buttons::popcorn)
+        .field("items", &Buttons::items)
+        .field("item1", &Buttons::item1)
+        .field("count", &Buttons::count)
+        .field("sound1", &Buttons::sound1)
+        .field("music", &Buttons::music);
+    t.operation("OnBtnClick", &Buttons::OnBtnClick)
+        .operation("GetTure", &Buttons::GetTure)
+        .operation("CarStop1", &Buttons::CarStop1)
+        .operation("CarStop2", &Buttons::CarStop2)
+        .operation("Popcorn1true", &Buttons::Popcorn1true)
+        .operation("Popcorn2true", &Buttons::Popcorn2true)
+        .operation("Popcorn3true", &Buttons::Popcorn3true)
+        .operation("Popcorn4true", &Buttons::Popcorn4true)
+        .operation("Popcorn5true", &Buttons::Popcorn5true)
+        .operation("Popcorn6true", &Buttons::Popcorn6true)
+        .operation("Popcorn7true", &Buttons::Popcorn7true)
+        .operation("BallGEtTrue", &Buttons::BallGEtTrue);
+}
+
+// Row names all differ, so at most one row answers a press; with nothing selected the
+// name is empty and none does.
+void Buttons::OnBtnClick() {
+    const std::string name = engine::selectedObjectName();
+    if (name.empty()) return;
+    for (const OneShot& row : kOneShots)
+        if (name == row.name) run(row.actions, 0);
+    for (const Animation& row : kAnimations) {
+        if (name != row.name) continue;
+        close->getComponent<engine::Animator>().play(row.state);
+        if (row.music) music->play();
+        sound1->play();
+    }
+    for (const Toggle& row : kToggles) {
+        if (name != row.name) continue;
+        const int step = press(2);
+        if (step == 1) run(row.on, step);
+        if (step == 2) {
+            run(row.off, step);
+            count = 0;
+        }
+    }
+    for (const Cycle& row : kCycles) {
+        if (name != row.name) continue;
+        const int step = press(row.steps);
+        if (step == 0) continue;
+        run(row.every, step);
+        run(step == 1 ? row.first : row.later, step);
+        if (step == row.steps) count = 0;
+    }
+    for (const FillUp& row : kFillUps) {
+        if (name != row.name) continue;
+        if (const int step = press(row.steps)) run(row.step, step);
+    }
+    if (name == kBallMachine) ballMachine();
+    if (name == kLayer) layer();
+}
+
+// A reset comes after the last step's actions: a step that ends early on a missing object
+// leaves the count where the press put it.
+int Buttons::press(int steps) {
+    ++count;
+    return count >= 1 && count <= steps ? count : 0;
+}
+
+void Buttons::run(const Actions& actions, int step) {
+    for (const Action& action : actions) {
+        if (action.verb == Verb::None) return;
+        act(action, step);
+    }
+}
+
+engine::GameObject& Buttons::target(Target t) const {
+    switch (t) {
+        case Close:
+            return *close;
+        case Open:
+            return *open;
+        case Open1:
+            return *open1;
+        case Btn1:
+            return *btn1;
+        case Btn2:
+            return *btn2;
+        case Btn3:
+            return *btn3;
+        case Popcorn:
+            return *popcorn;
+        case Self:
+            return gameObject();
+    }
+    return gameObject();
+}
+
+void Buttons::act(const Action& action, int step) {
+    switch (action.verb) {
+        case Verb::None:
+            return;
+        case Verb::Show:
+            target(action.target).setActive(true);
+            return;
+        case Verb::Hide:
+            target(action.target).setActive(false);
+            return;
+        case Verb::EnableAnimator:
+            target(action.target).getComponent<engine::Animator>().setEnabled(true);
+            return;
+        case Verb::DisableAnimator:
+            target(action.target).getComponent<engine::Animator>().setEnabled(false);
+            return;
+        case Verb::PlayState:
+            close->getComponent<engine::Animator>().play(action.text);
+            return;
+        case Verb::DisableImage:
+            target(action.target).getComponent<engine::Image>().setEnabled(false);
+            return;
+        case Verb::DisableButton:
+            target(action.target).getComponent<engine::Button>().setEnabled(false);
+            return;
+        case Verb::PlaySound:
+            sound1->play();
+            return;
+        case Verb::StopSound:
+            sound1->stop();
+            return;
+        case Verb::StartMusic:
+            music->play();
+            return;
+        case Verb::StopMusic:
+            music->stop();
+            return;
+        case Verb::ShowEight:
+        case Verb::HideEight:
+            for (int i = 0; i < kEight; ++i) items[i]->setActive(action.verb == Verb::ShowEight);
+            return;
+        case Verb::Later:
+            invoke(action.text, action.delay);
+            return;
+        case Verb::ShowStepItem:
+            items[step - 1]->setActive(true);
+            return;
+        case Verb::OnlyStepTarget:
+            showOnly(step - 1, action.among, false);
+            return;
+        case Verb::OnlyStepItem:
+            showOnly(step % action.among, action.among, true);
+            return;
+        case Verb::ServeLater:
+            invoke(kServingOperations.at(step - 1), action.delay);
+            return;
+    }
+}
+
+// In order, each of the first `among` candidates is shown exactly when it is the one.
+void Buttons::showOnly(int shown, int among, bool fromItems) {
+    for (int i = 0; i < among; ++i) {
+        engine::GameObject& o = fromItems ? *items[i] : target(static_cast<Target>(i));
+        o.setActive(i == shown);
+    }
+}
+
+// Counts without steps: each press rolls a ball that the timed call puts on show, and the
+// ball it shows is the one the count has reached by then.
+void Buttons::ballMachine() {
+    ++count;
+    close->getComponent<engine::Animator>().play(kBallMachine);
+    sound1->play();
+    invoke("BallGEtTrue", kBallDelay);
+}
+
+void Buttons::BallGEtTrue() {
+    if (count >= 1 && count <= kBalls) items[count - 1]->setActive(true);
+}
+
+void Buttons::layer() {
+    for (int i = 0; i < kDancers; ++i) {
+        engine::GameObject& dancer = *item1[i];
+        if (dancer.activeInHierarchy()) dancer.getComponent<engine::Animator>().setEnabled(true);
+    }
+}
+
+void Buttons::GetTure() {
+    open->getComponent<engine::Button>().setEnabled(true);
+}
+void Buttons::CarStop1() {
+    open->getComponent<engine::Button>().setEnabled(true);
+}
+void Buttons::CarStop2() {
+    open->getComponent<engine::Button>().setEnabled(true);
+}
+
+// Serving k is done: the popcorn stops popping, the machine opens and takes presses again.
+void Buttons::serve(int serving) {
+    popcorn->setActive(false);
+    gameObject().getComponent<engine::Button>().setEnabled(true);
+    close->setActive(false);
+    open->setActive(true);
+    items[serving - 1]->setActive(true);
+}
+
+void Buttons::Popcorn1true() {
+    serve(1);
+}
+void Buttons::Popcorn2true() {
+    serve(2);
+}
+void Buttons::Popcorn3true() {
+    serve(3);
+}
+void Buttons::Popcorn4true() {
+    serve(4);
+}
+void Buttons::Popcorn5true() {
+    serve(5);
+}
+void Buttons::Popcorn6true() {
+    serve(6);
+}
+void Buttons::Popcorn7true() {
+    serve(7);
+}
+
+}  // namespace game
