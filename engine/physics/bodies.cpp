@@ -80,6 +80,8 @@ void PhysicsState::applySettings(Rigidbody2D& rb) {
     if (b.freezeX) v.x = 0;
     if (b.freezeY) v.y = 0;
     body->SetLinearVelocity(v);
+    // A body asleep after resting weightless would not feel gravity given back to it.
+    body->SetAwake(true);
     refreshMass(b);
 }
 

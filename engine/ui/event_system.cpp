@@ -46,7 +46,7 @@ void EventSystem::handle(const Queued& event) {
     switch (event.kind) {
         case Kind::Down:
             p.release(rt);  // a down without its up ends the earlier gesture first
-            p.press(rt, event.screen, selected_);
+            p.press(rt, event.screen, selected_, pointers_);
             break;
         case Kind::Move:
             p.move(rt, event.screen);

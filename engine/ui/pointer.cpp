@@ -20,6 +20,15 @@ Button* buttonUp(GameObject* object) {
     return holder ? findHandler<Button>(*holder) : nullptr;
 }
 
+// Whether a pointer other than `self` that is down holds `target` for the given role.
+bool heldByAnother(const std::vector<Pointer>& pointers, const Pointer& self, ObjectId target,
+                   ObjectId Pointer::*role) {
+    if (!target.valid()) return false;
+    for (const Pointer& p : pointers)
+        if (&p != &self && p.down && p.*role == target) return true;
+    return false;
+}
+
 float distanceSquared(Vec2 a, Vec2 b) {
     const Vec2 d = a - b;
     return d.x * d.x + d.y * d.y;
@@ -32,7 +41,7 @@ Vec2 worldAt(Vec2 screen) {
     return view.screenToWorld(screen, -view.position.z).xy();
 }
 
-void Pointer::press(Runtime& rt, Vec2 at, ObjectId& selected) {
+void Pointer::press(Runtime& rt, Vec2 at, ObjectId& selected, const std::vector<Pointer>& others) {
     down = true;
     dragging = false;
     pressScreen = screen = at;
@@ -40,8 +49,11 @@ void Pointer::press(Runtime& rt, Vec2 at, ObjectId& selected) {
     const Button* pressed = buttonUp(hit);
     button = pressed ? pressed->ownerId() : ObjectId{};
     selected = pressed && pressed->clickable() ? button : ObjectId{};
+    // One object follows one finger: a second finger on a held object leaves it alone.
     dragTarget = idOf(handlerUp<DragHandler>(hit));
+    if (heldByAnother(others, *this, dragTarget, &Pointer::dragTarget)) dragTarget = {};
     pressTarget = idOf(handlerUp<PressHandler>(hit));
+    if (heldByAnother(others, *this, pressTarget, &Pointer::pressTarget)) pressTarget = {};
     const PointerEvent e = event();
     dispatch<PressHandler>(rt, pressTarget, "press", [&](PressHandler& h) { h.pointerDown(e); });
 }

@@ -2,6 +2,8 @@
 // One pointer's gesture from down to up: what it pressed, whether it has become a drag,
 // and the handlers that hear it. The event system keeps one per pointer id.
 
+#include <vector>
+
 #include "engine/core/events.h"
 #include "engine/core/math.h"
 #include "engine/core/object_id.h"
@@ -25,8 +27,9 @@ struct Pointer {
     PointerEvent event() const { return {id, screen, pressScreen}; }
 
     // Each returns at once when the pointer is not in the state the step needs. A press
-    // sets `selected` to the clickable button it lands on, or clears it.
-    void press(Runtime& rt, Vec2 at, ObjectId& selected);
+    // sets `selected` to the clickable button it lands on, or clears it. An object that
+    // `others` already drag or press stays theirs: this pointer gets no handler of it.
+    void press(Runtime& rt, Vec2 at, ObjectId& selected, const std::vector<Pointer>& others);
     void move(Runtime& rt, Vec2 to);
     void hold(Runtime& rt) const;
     void release(Runtime& rt);

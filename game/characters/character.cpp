@@ -63,6 +63,9 @@ void Character::drag(const engine::PointerEvent& e) {
         {std::clamp(at.x, kLeftmost, kRightmost), std::clamp(at.y, kLowest, kHighest), at.z});
     self.setLocalRotation(0);
     ownBody().setBodyType(engine::BodyType::Dynamic);
+    // Held still, it stays under the finger, whatever speed it had when it was caught.
+    ownBody().setVelocity({});
+    ownBody().setAngularVelocity(0);
     self.setAsLastSibling();
     // Each setting replaces the one before: only the rotation stays frozen.
     rb->setConstraints(engine::Constraints::FreezeX);

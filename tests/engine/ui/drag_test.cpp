@@ -151,5 +151,30 @@ TEST_F(DragTest, TwoFingersDragTwoCharactersAtOnce) {
     }
 }
 
+// A second finger on a held object does nothing to it: one drag, one drag end.
+TEST_F(DragTest, ASecondFingerOnAHeldObjectLeavesItToTheFirst) {
+    GameObject& girl = object("girl");
+    image(girl);
+    dragged(girl, "girl").follow = true;
+    press(screenOf({}), 1);
+    moveTo(screenOf({1, 0, 0}), 1);
+    press(screenOf({1, 0, 0}), 2);
+    moveTo(screenOf({1, -2, 0}), 2);
+    release(2);
+    moveTo(screenOf({2, 0, 0}), 1);
+    release(1);
+
+    EXPECT_EQ(journal(), (Lines{"girl:begin 712,360 #1", "girl:drag 712,360 #1",
+                                "girl:drag 784,360 #1", "girl:end 784,360 #1"}));
+    EXPECT_NEAR(girl.transform().position().x, 2, 1e-4);
+    EXPECT_NEAR(girl.transform().position().y, 0, 1e-4);
+
+    // Once the first finger has let go, the next finger takes it.
+    press(screenOf({2, 0, 0}), 2);
+    moveTo(screenOf({2, 1, 0}), 2);
+    release(2);
+    EXPECT_NEAR(girl.transform().position().y, 1, 1e-4);
+}
+
 }  // namespace
 }  // namespace enginetest

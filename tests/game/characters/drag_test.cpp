@@ -83,6 +83,24 @@ TEST_F(DragTest, LettingGoGivesTheCharacterItsWeightAndItFalls) {
     EXPECT_NEAR(at("Boy1").position().y, 1, 1e-4) << "still held";
 }
 
+// Caught in mid-fall, a character held still stays under the finger: the speed of the
+// fall is gone, so it neither sinks through the floor nor is lost below it when let go.
+TEST_F(DragTest, ACharacterCaughtWhileFallingStaysUnderTheFinger) {
+    load();
+    carry("girl3", screenOf({2, 3, 0}));
+    release();
+    seconds(0.5);
+    ASSERT_LT(body("girl3").velocity().y, -3) << "falling";
+    grab("girl3");
+    const Vec3 held = at("girl3").position();
+    seconds(2);
+    EXPECT_NEAR(at("girl3").position().y, held.y, 1e-4);
+    EXPECT_EQ(body("girl3").velocity(), (Vec2{}));
+    release();
+    seconds(2);
+    EXPECT_NEAR(at("girl3").position().y, kFloorTop + kHalfHeight, 0.02f) << "on the floor";
+}
+
 TEST_F(DragTest, ADisabledCharacterCannotBeDraggedUntilEnabledAgain) {
     load();
     const Vec3 before = at("girl3").position();
