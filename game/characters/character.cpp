@@ -98,18 +98,22 @@ void Character::OnbtnClick() {
 }
 
 void Character::SlideCharacterFalse() {
-    gameObject().setActive(true);
-    slidech1->setActive(false);
+    endSlide(slidech1);
 }
 
 void Character::Slide2CharacterFalse() {
-    gameObject().setActive(true);
-    slidech2->setActive(false);
+    endSlide(slidech2);
 }
 
 void Character::Slide3CharacterFalse() {
+    endSlide(slidech3);
+}
+
+// Back at the slide's end, in front of whoever stands there.
+void Character::endSlide(const engine::Ref<engine::GameObject>& ride) {
     gameObject().setActive(true);
-    slidech3->setActive(false);
+    transform().setAsLastSibling();
+    ride->setActive(false);
 }
 
 void Character::openGridPanel() {

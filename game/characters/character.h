@@ -81,6 +81,7 @@ private:
     void passThrough(engine::GameObject& other);
     void slide(const engine::Ref<engine::GameObject>& ride, engine::Vec3 at,
                std::string_view operation, double seconds);
+    void endSlide(const engine::Ref<engine::GameObject>& ride);
 
     // What the contact rules do once a slot has its one rider.
     void tiltSeesaw(float tilt, const engine::Ref<engine::GameObject>& otherSide);

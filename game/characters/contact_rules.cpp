@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/drawable.h"
 #include "game/characters/character.h"
 #include "game/shell/static_variable.h"
 
@@ -58,6 +59,18 @@ constexpr ChairSeat kChairsAfterLift[] = {
 };
 
 // clang-format on
+
+// The figures drawn by the object and everything below it take on the look of `look`.
+void dressFigures(engine::Transform& ride, const engine::FigurePalette& look) {
+    for (const auto& component : ride.gameObject().components())
+        if (auto* drawable = dynamic_cast<engine::Drawable*>(component.get());
+            drawable && drawable->shape.kind == engine::ShapeKind::Figure) {
+            engine::ShapeDef shape = drawable->shape;
+            shape.palette = look;
+            drawable->setShape(std::move(shape));
+        }
+    for (int i = 0; i < ride.childCount(); ++i) dressFigures(ride.child(i), look);
+}
 
 }  // namespace
 
@@ -134,11 +147,15 @@ void Character::passThrough(engine::GameObject& other) {
 }
 
 // Slide: the slide's animation shows the ride while the character waits hidden at the
-// slide's end; the operation shows it again.
+// slide's end; the operation shows it again. The rider on the ride wears this
+// character's look.
 void Character::slide(const engine::Ref<engine::GameObject>& ride, Vec3 at,
                       std::string_view operation, double seconds) {
     gameObject().setActive(false);
     ride->setActive(true);
+    if (const auto* own = gameObject().findComponent<engine::Image>();
+        own && own->shape.kind == engine::ShapeKind::Figure)
+        dressFigures(ride->transform(), own->shape.palette);
     transform().setLocalPosition(at);
     invoke(operation, seconds);
 }

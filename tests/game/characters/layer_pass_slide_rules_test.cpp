@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/render/drawable.h"
 #include "playroom.h"
 
 namespace chartest {
@@ -150,14 +151,41 @@ TEST_P(SlideRules, TheSlideHidesTheCharacterForTheRideAndShowsItAtTheEnd) {
         EXPECT_EQ(object(ride).activeSelf(), rule.ride == std::string(ride)) << ride;
     EXPECT_EQ(at("girl3").localPosition(), rule.end);
     EXPECT_EQ(parentOf("girl3"), "Free");
+    grab("Boy1");  // drawn over the others meanwhile
+    release();
 
     const double ended = waitUntilShown(true);
     ASSERT_TRUE(object("girl3").activeSelf()) << "the timed call fires on the hidden character";
     EXPECT_NEAR(ended - began, rule.seconds, 1.5 / 60);
     EXPECT_FALSE(object(rule.ride).activeSelf());
     EXPECT_EQ(at("girl3").localPosition(), rule.end);
+    EXPECT_EQ(at("girl3").siblingIndex(), at("Free").childCount() - 1) << "in front of the others";
     frames(10);
     EXPECT_LT(at("girl3").localPosition().y, rule.end.y) << "free again, it falls";
+}
+
+// The ride draws the child who slides, not a stand-in: its figures wear the child's look.
+TEST_P(SlideRules, TheRideWearsTheLookOfTheChildWhoSlides) {
+    const SlideRule& rule = GetParam();
+    load(Room{}.obstacle(rule.name));
+    FigurePalette look;
+    look.shirt = {0.1f, 0.9f, 0.2f};
+    look.hairStyle = HairStyle::Pigtails;
+    look.baby = true;
+    Image& own = object("girl3").getComponent<Image>();
+    own.shape.kind = ShapeKind::Figure;
+    own.shape.palette = look;
+    GameObject& rider = runtime.createObject("Rider", &at(rule.ride));
+    rider.addComponent<SpriteRenderer>().shape.kind = ShapeKind::Figure;
+
+    carry("girl3", screenOfCanvas(kStage + Vec2{0, 80}));
+    release();
+    waitUntilShown(false);
+    ASSERT_FALSE(object("girl3").activeSelf());
+    const ShapeDef& drawn = rider.getComponent<SpriteRenderer>().shape;
+    EXPECT_EQ(drawn.palette.shirt, look.shirt);
+    EXPECT_EQ(drawn.palette.hairStyle, HairStyle::Pigtails);
+    EXPECT_TRUE(drawn.palette.baby);
 }
 
 const SlideRule kSlideRules[] = {
