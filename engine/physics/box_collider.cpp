@@ -6,6 +6,7 @@ namespace engine {
 
 void BoxCollider2D::describe(TypeBuilder<BoxCollider2D>& t) {
     t.field("size", &BoxCollider2D::size_).field("offset", &BoxCollider2D::offset_);
+    t.field("sensor", &BoxCollider2D::sensor_);
 }
 
 void BoxCollider2D::onEnable() {

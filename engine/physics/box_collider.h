@@ -2,6 +2,10 @@
 // A box that collides. It belongs to the Rigidbody2D on its object or the nearest parent
 // with one and moves with it; without one it is static. Its world size is its size times
 // the object's world scale.
+//
+// A sensor box stops nothing and weighs nothing: it only notices what it overlaps, and
+// its contacts are told to its own object, not to the object of the body that carries
+// it, so a spot on a character (a hand, the face) never acts as the character itself.
 
 #include "engine/core/describe.h"
 #include "engine/core/math.h"
@@ -22,6 +26,8 @@ public:
         changed_ = true;
     }
     Vec2 offset() const { return offset_.xy(); }
+    bool sensor() const { return sensor_; }
+    void setSensor(bool sensor) { sensor_ = sensor; }  // before the collider is enabled
     void setOffset(Vec2 offset) {
         offset_ = {offset.x, offset.y, 0};
         changed_ = true;
@@ -37,6 +43,7 @@ private:
 
     Vec3 size_{1, 1, 0};
     Vec3 offset_{};
+    bool sensor_ = false;  // content's setting, read when the fixture is built
     NoCopy<PhysicsSlot> slot_;
     bool changed_ = true;  // size or offset set since the fixture was last fitted
 };

@@ -131,7 +131,8 @@ void PhysicsState::buildCollider(int index) {
     shape.SetAsBox(c.box.half.x, c.box.half.y, c.box.center, c.box.angle);
     b2FixtureDef def;
     def.shape = &shape;
-    def.density = 1;
+    def.isSensor = c.component->sensor_;
+    def.density = def.isSensor ? 0.0f : 1.0f;
     def.userData.pointer = idOf(index);
     c.fixture = on->CreateFixture(&def);
     if (c.body >= 0) refreshMass(bodies_[c.body]);

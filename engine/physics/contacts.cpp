@@ -4,6 +4,7 @@
 
 #include "engine/core/events.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics_state.h"
 
 namespace engine {
@@ -75,7 +76,8 @@ void PhysicsState::deliver(ColliderId self, ColliderId other) {
     GameObject* bodyObject =
         mine->body >= 0 ? &bodies_[mine->body].transform->gameObject() : nullptr;
     tell(carrier, otherObject);
-    if (bodyObject && bodyObject != &carrier) tell(*bodyObject, otherObject);
+    if (bodyObject && bodyObject != &carrier && !mine->component->sensor())
+        tell(*bodyObject, otherObject);
 }
 
 }  // namespace engine

@@ -2,11 +2,15 @@
 
 #include "engine/core/describe.h"
 #include "game/items/buttons.h"
+#include "game/items/eat.h"
+#include "game/items/item_in_hand.h"
 
 namespace game {
 
 void registerItemTypes() {
     engine::registerType<Buttons>();
+    engine::registerType<ItemInHand1>();
+    engine::registerType<Eat>();
 }
 
 }  // namespace game

@@ -46,6 +46,28 @@ TEST_F(PhysicsTest, ContactsReachTheColliderObjectAndTheObjectCarryingItsBody) {
     EXPECT_NEAR(transform("cart").position().y, 1.7f, 0.02f);
 }
 
+TEST_F(PhysicsTest, ASensorStopsNothingAndTellsOnlyItsOwnObject) {
+    // A hand on a cart: it notices the post it passes and the ball that falls through it;
+    // the cart hears only what its own box touches.
+    load([&] {
+        box("floor", {0, 0}, {10, 1}, Static);
+        GameObject& cart = box("cart", {0, 3}, {1, 1}, Dynamic);
+        GameObject& hand = object("hand", {1.5f, 0}, &cart.transform());
+        BoxCollider2D& spot = hand.addComponent<BoxCollider2D>();
+        spot.setSize({0.6f, 0.6f});
+        spot.setSensor(true);
+        hand.addComponent<Touches>();
+        box("post", {1.5f, 1.5f}, {0.2f, 0.2f}, Static);
+        box("ball", {1.75f, 4}, {0.2f, 0.2f}, Dynamic);
+    });
+    steps(120);
+    EXPECT_EQ(sorted(touches("cart/hand").others), (Names{"ball", "post"}));
+    EXPECT_EQ(touches("cart").others, Names{"floor"});
+    EXPECT_EQ(sorted(touches("ball").others), (Names{"floor", "hand"}));
+    EXPECT_NEAR(transform("cart").position().y, 1.0f, 0.02f) << "the post held nothing up";
+    EXPECT_NEAR(transform("ball").position().y, 0.6f, 0.02f) << "fell through the hand";
+}
+
 TEST_F(PhysicsTest, AFailingOrDestroyingHandlerEndsOnlyItself) {
     load([&] {
         box("floor1", {-3, 0}, {2, 1}, Static);
