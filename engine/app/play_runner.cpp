@@ -6,6 +6,7 @@
 
 #include "engine/app/game_host.h"
 #include "engine/core/type_info.h"
+#include "engine/render/drawable.h"
 
 namespace engine {
 
@@ -243,6 +244,13 @@ std::string PlayRunner::expect(const PlayCommand& c) {
                 return enabled == c.flag ? std::string() : found(onOff(c.flag), onOff(enabled));
             }
             return quoted(c.names[0]) + " has no " + c.names[1];
+        }
+        case PlayKind::ExpectOpacity: {
+            const auto* drawing = o->findComponent<Drawable>();
+            if (!drawing) return quoted(c.names[0]) + " draws nothing";
+            const double alpha = drawing->tint().a;
+            return near(alpha, c.numbers[0]) ? std::string()
+                                             : found(number(c.numbers[0]), number(alpha));
         }
         default:
             return "this command cannot be run";

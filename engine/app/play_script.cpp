@@ -102,7 +102,20 @@ std::string formatNumber(double value) {
 // ---- Shapes: every command form, written in the language itself. A quoted word is a
 // name slot (its text says what the name is), <...> and [pointer] are value slots.
 
-enum class Slot { Word, Name, Seconds, Frames, Degrees, Bool, OnOff, Xy, Xyz, Scale, Pointer };
+enum class Slot {
+    Word,
+    Name,
+    Seconds,
+    Frames,
+    Degrees,
+    Opacity,
+    Bool,
+    OnOff,
+    Xy,
+    Xyz,
+    Scale,
+    Pointer
+};
 
 struct Element {
     Slot slot = Slot::Word;
@@ -146,14 +159,16 @@ constexpr ShapeText kShapeTexts[] = {
     {PlayKind::ExpectNotLog, R"(expect not log "text")"},
     {PlayKind::ExpectPlaying, R"(expect playing "name" <bool>)"},
     {PlayKind::ExpectEnabled, R"(expect enabled "name" "component" <bool>)"},
+    {PlayKind::ExpectOpacity, R"(expect opacity "name" <opacity>)"},
     {PlayKind::Shot, R"(shot "name")"},
 };
 
 Element toElement(const Token& token) {
     static const std::pair<std::string_view, Slot> kSlots[] = {
         {"<seconds>", Slot::Seconds}, {"<frames>", Slot::Frames}, {"<degrees>", Slot::Degrees},
-        {"<bool>", Slot::Bool},       {"<on|off>", Slot::OnOff},  {"<xy>", Slot::Xy},
-        {"<xyz>", Slot::Xyz},         {"<scale>", Slot::Scale},   {"[pointer]", Slot::Pointer},
+        {"<opacity>", Slot::Opacity}, {"<bool>", Slot::Bool},     {"<on|off>", Slot::OnOff},
+        {"<xy>", Slot::Xy},           {"<xyz>", Slot::Xyz},       {"<scale>", Slot::Scale},
+        {"[pointer]", Slot::Pointer},
     };
     if (token.quoted) return {Slot::Name, token.text};
     for (const auto& [word, slot] : kSlots) {
@@ -272,6 +287,8 @@ private:
                 return takeFrames();
             case Slot::Degrees:
                 return takeNumber(std::nullopt, "a number of degrees");
+            case Slot::Opacity:
+                return takeOpacity();
             case Slot::Bool:
                 return takeFlag("true", "false");
             case Slot::OnOff:
@@ -309,6 +326,14 @@ private:
     std::optional<Failure> takeNumber(std::optional<double> above, const char* expected) {
         const auto value = next() ? toNumber(*next()) : std::nullopt;
         if (!value || (above && *value <= *above)) return fail(expected);
+        command_.numbers.push_back(*value);
+        ++pos_;
+        return std::nullopt;
+    }
+
+    std::optional<Failure> takeOpacity() {
+        const auto value = next() ? toNumber(*next()) : std::nullopt;
+        if (!value || *value < 0 || *value > 1) return fail("an opacity from 0 to 1");
         command_.numbers.push_back(*value);
         ++pos_;
         return std::nullopt;
@@ -471,6 +496,7 @@ public:
             case Slot::Seconds:
             case Slot::Frames:
             case Slot::Degrees:
+            case Slot::Opacity:
                 return formatNumber(number());
             case Slot::Bool:
                 return command_.flag ? "true" : "false";

@@ -37,6 +37,7 @@ enum class PlayKind {
     ExpectNotLog,    // expect not log "text"
     ExpectPlaying,   // expect playing "CLICK" true|false
     ExpectEnabled,   // expect enabled "girl3" "Character" false
+    ExpectOpacity,   // expect opacity "stain1" 0  (of its first drawing, to 0.01)
     Shot,            // shot "arrival"
 };
 

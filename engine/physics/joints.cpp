@@ -15,6 +15,13 @@ void Joint2D::onDisable() {
     if (PhysicsState* physics = currentPhysics()) physics->removeJoint(*this);
 }
 
+void Joint2D::rebuild() {
+    PhysicsState* physics = currentPhysics();
+    if (!physics || !isActiveAndEnabled()) return;
+    physics->removeJoint(*this);
+    slot_.value = build(*physics);
+}
+
 void Joint2D::onDestroy() {
     if (PhysicsState* physics = currentPhysics()) physics->removeJoint(*this);
 }

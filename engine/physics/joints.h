@@ -14,6 +14,10 @@ namespace engine {
 class PhysicsState;
 
 class Joint2D : public Component {
+public:
+    // Makes the joint again from the poses and settings of now; nothing while disabled.
+    void rebuild();
+
 protected:
     void onEnable() override;
     void onDisable() override;
@@ -41,7 +45,11 @@ public:
     const Ref<Rigidbody2D>& connectedBody() const { return connectedBody_; }
     void setConnectedBody(Ref<Rigidbody2D> body) { connectedBody_ = body; }
     void setAnchor(Vec2 local) { anchor_ = {local.x, local.y, 0}; }
-    void setLimits(float lowerDegrees, float upperDegrees);
+    void setLimits(float lowerDegrees, float upperDegrees);  // and switches them on
+    void setUseLimits(bool on) { useLimits_ = on; }
+    bool useLimits() const { return useLimits_; }
+    float lowerAngle() const { return lowerAngle_; }
+    float upperAngle() const { return upperAngle_; }
     // This body's rotation relative to the connected one, from the pose it was built in
     // (degrees); 0 while the joint is not built.
     float angle() const;

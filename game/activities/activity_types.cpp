@@ -3,12 +3,16 @@
 #include "engine/core/describe.h"
 #include "game/activities/dino_scene.h"
 #include "game/activities/plant.h"
+#include "game/activities/segment_distance_scale.h"
+#include "game/activities/water_gun.h"
 
 namespace game {
 
 void registerActivityTypes() {
     engine::registerType<Plant>();
     engine::registerType<DinoScene>();
+    engine::registerType<WaterGun>();
+    engine::registerType<SegmentDistanceScale>();
 }
 
 }  // namespace game

@@ -93,6 +93,8 @@ const FormCase kForms[] = {
      {.kind = K::ExpectPlaying, .names = {"CLICK"}, .flag = true}},
     {R"(expect enabled "girl3" "Character" false)",
      {.kind = K::ExpectEnabled, .names = {"girl3", "Character"}, .flag = false}},
+    {R"(expect opacity "stain1" 0.5)",
+     {.kind = K::ExpectOpacity, .names = {"stain1"}, .numbers = {0.5}}},
     {R"(shot "arrival")", {.kind = K::Shot, .names = {"arrival"}}},
 };
 
@@ -176,11 +178,11 @@ const ErrorCase kErrors[] = {
     // Missing or misspelt command words.
     {"ad skip", 1, R"(ad: expected close, reward or fill, found "skip")"},
     {"expect colour \"a\"", 1,
-     "expect: expected scene, active, parent, position, scale, rotation, log, not log, playing "
-     "or enabled, found \"colour\""},
+     "expect: expected scene, active, parent, position, scale, rotation, log, not log, playing, "
+     "enabled or opacity, found \"colour\""},
     {"expect", 1,
-     "expect: expected scene, active, parent, position, scale, rotation, log, not log, playing "
-     "or enabled, found nothing"},
+     "expect: expected scene, active, parent, position, scale, rotation, log, not log, playing, "
+     "enabled or opacity, found nothing"},
     {R"(expect not "x")", 1, R"(expect not: expected log, found the string "x")"},
     {R"(drag "a" onto "b")", 1, R"(drag: expected to or by, found "onto")"},
     // Names.
@@ -213,6 +215,8 @@ const ErrorCase kErrors[] = {
      "expect scale: expected 1 or 3 numbers after the name, found 2"},
     {R"(expect rotation "a" left)", 1,
      R"(expect rotation: expected a number of degrees, found "left")"},
+    {R"(expect opacity "a" 1.5)", 1,
+     R"(expect opacity: expected an opacity from 0 to 1, found "1.5")"},
     {R"(drag "a" by 5)", 1, "drag: expected 2 numbers after by, found 1"},
     {"press 640", 1, "press: expected 2 numbers after press, found 1"},
     // Flags.
