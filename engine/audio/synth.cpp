@@ -14,8 +14,12 @@ struct Effect {
     std::vector<float> (*make)();
 };
 
-constexpr std::array<Effect, 14> kEffects{{
+constexpr std::array<Effect, 18> kEffects{{
     {"drum", synth::drum},
+    {"kick", synth::kick},
+    {"tom", synth::tom},
+    {"bongo", synth::bongo},
+    {"hihat", synth::hihat},
     {"snare", synth::snare},
     {"cymbal", synth::cymbal},
     {"click", synth::click},

@@ -1,24 +1,51 @@
 // Drum kit sounds: tuned noise and falling sines.
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/audio/synth_dsp.h"
 #include "engine/audio/synth_sounds.h"
 
 namespace engine::synth {
 
-// A round kick/tom: a sine that falls from 160 Hz to 55 Hz, with a soft beater click.
-std::vector<float> drum() {
-    std::vector<float> out(framesFor(0.6));
+namespace {
+
+// A drum head: a sine that falls from `high` to `low` Hz with time constant `fall`, ringing
+// for `decay`, with a soft beater click.
+std::vector<float> head(double high, double low, double fall, double decay, double seconds,
+                        std::uint32_t seed) {
+    std::vector<float> out(framesFor(seconds));
     Oscillator body;
-    Noise noise(11);
+    Noise noise(seed);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = timeAt(static_cast<int>(i));
-        const double hz = 55 + 105 * std::exp(-t / 0.04);
-        out[i] = body(hz) * envelope(t, 0.002, 0.22) + 0.2f * noise.next() * envelope(t, 0, 0.003);
+        const double hz = low + (high - low) * std::exp(-t / fall);
+        out[i] = body(hz) * envelope(t, 0.002, decay) + 0.2f * noise.next() * envelope(t, 0, 0.003);
     }
     finish(out, 0.7f);
     return out;
+}
+
+}  // namespace
+
+// A round floor tom: from 160 Hz down to 55 Hz.
+std::vector<float> drum() {
+    return head(160, 55, 0.04, 0.22, 0.6, 11);
+}
+
+// The bass drum: a deep thump that drops fast to 45 Hz.
+std::vector<float> kick() {
+    return head(130, 45, 0.02, 0.16, 0.5, 13);
+}
+
+// A high rack tom, higher and shorter than the floor tom.
+std::vector<float> tom() {
+    return head(330, 190, 0.05, 0.14, 0.45, 17);
+}
+
+// A hand drum: a bright, nearly steady 420 Hz pop.
+std::vector<float> bongo() {
+    return head(480, 400, 0.01, 0.07, 0.3, 19);
 }
 
 std::vector<float> snare() {
@@ -49,6 +76,21 @@ std::vector<float> cymbal() {
         out[i] = air(twice) * envelope(t, 0.001, 0.5);
     }
     finish(out, 0.4f);
+    return out;
+}
+
+// A closed hi-hat: a short tick of very high noise.
+std::vector<float> hihat() {
+    std::vector<float> out(framesFor(0.25));
+    Noise noise(41);
+    LowPass first(7000), second(7000);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = timeAt(static_cast<int>(i));
+        const float n = noise.next();
+        const float once = n - first(n);
+        out[i] = (once - second(once)) * envelope(t, 0.0005, 0.04);
+    }
+    finish(out, 0.35f);
     return out;
 }
 

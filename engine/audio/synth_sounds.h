@@ -9,6 +9,10 @@ namespace engine::synth {
 
 std::vector<float> piano(double hz);
 std::vector<float> drum();
+std::vector<float> kick();
+std::vector<float> tom();
+std::vector<float> bongo();
+std::vector<float> hihat();
 std::vector<float> snare();
 std::vector<float> cymbal();
 std::vector<float> click();

@@ -35,9 +35,9 @@ TEST_P(SynthName, MakesAnAudibleClipThatEndsQuietly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, SynthName,
-                         ::testing::Values("drum", "snare", "cymbal", "click", "pop", "chime",
-                                           "whoosh", "swoosh", "tune", "splash", "munch", "ding",
-                                           "boing", "tada"));
+                         ::testing::Values("drum", "kick", "tom", "bongo", "snare", "hihat",
+                                           "cymbal", "click", "pop", "chime", "whoosh", "swoosh",
+                                           "tune", "splash", "munch", "ding", "boing", "tada"));
 INSTANTIATE_TEST_SUITE_P(Notes, SynthName,
                          ::testing::Values("C1", "A4", "F#3", "Bb5", "B7", "Db2", "E#4", "Cb7"));
 
@@ -82,8 +82,22 @@ TEST(Synth, NotesStrikeQuicklyAndDieAway) {
     EXPECT_NEAR(note.clip->seconds(), 1.5, 0.01);
 }
 
+// A drum kit whose drums a child can tell apart: each head sounds clearly higher than the
+// one before it, once its pitch has settled 0.1 s after the stroke.
+TEST(Synth, DrumHeadsRiseInPitchFromKickToBongo) {
+    double below = 0;
+    for (const char* name : {"kick", "drum", "tom", "bongo"}) {
+        const ClipResult drum = synthesize(name);
+        ASSERT_TRUE(drum) << drum.error;
+        const double hz =
+            testing::estimateFrequency(drum.clip->samples, kMixRate / 10, kMixRate / 10, kMixRate);
+        EXPECT_GT(hz, below * 1.25) << name;
+        below = hz;
+    }
+}
+
 TEST(Synth, NoiseSoundsAreTheSameEveryTime) {
-    for (const char* name : {"cymbal", "snare", "splash", "munch", "whoosh"})
+    for (const char* name : {"cymbal", "snare", "hihat", "splash", "munch", "whoosh"})
         EXPECT_EQ(synthesize(name).clip->samples, synthesize(name).clip->samples) << name;
 }
 
