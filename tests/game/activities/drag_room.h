@@ -121,23 +121,27 @@ protected:
     }
     // Takes hold of the object and carries it through the canvas points in turn, eight
     // moves to each, still held.
-    void carry(const std::string& name, const std::vector<Vec2>& through) {
-        Vec2 from = screenOf(at(name).position());
+    void carry(GameObject& thing, const std::vector<Vec2>& through) {
+        Vec2 from = screenOf(thing.transform().position());
         press(from);
-        moveTo(from - Vec2{0, 20});  // the drag's first movement
         from = from - Vec2{0, 20};
+        moveTo(from);  // the drag's first movement
         for (Vec2 canvas : through) {
             const Vec2 to = screenOfCanvas(canvas);
             for (int i = 1; i <= 8; ++i) moveTo(from + (to - from) * (i / 8.0f));
             from = to;
         }
     }
+    void carry(const std::string& name, const std::vector<Vec2>& through) {
+        carry(object(name), through);
+    }
     // Carries the object to the canvas point, lets go and waits a second.
-    void drop(const std::string& name, Vec2 canvas) {
-        carry(name, {canvas});
+    void drop(GameObject& thing, Vec2 canvas) {
+        carry(thing, {canvas});
         release();
         seconds(1);
     }
+    void drop(const std::string& name, Vec2 canvas) { drop(object(name), canvas); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) runtime.frame(1.0 / 60);
     }
