@@ -2,6 +2,7 @@
 
 #include "engine/core/describe.h"
 #include "game/activities/dino_scene.h"
+#include "game/activities/drag_items.h"
 #include "game/activities/music_manager.h"
 #include "game/activities/plant.h"
 #include "game/activities/segment_distance_scale.h"
@@ -11,6 +12,7 @@ namespace game {
 
 void registerActivityTypes() {
     engine::registerType<MusicManager>();
+    engine::registerType<DragItems>();
     engine::registerType<Plant>();
     engine::registerType<DinoScene>();
     engine::registerType<WaterGun>();

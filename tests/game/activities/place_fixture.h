@@ -44,8 +44,12 @@ protected:
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "scenes");
-        for (const char* shared : {"prefabs", "animations"})
-            std::filesystem::create_directory_symlink(shippedContent() / shared, folder_ / shared);
+        std::filesystem::create_directories(folder_ / "prefabs");
+        for (const auto& entry : std::filesystem::directory_iterator(shippedContent() / "prefabs"))
+            std::filesystem::create_symlink(entry.path(),
+                                            folder_ / "prefabs" / entry.path().filename());
+        std::filesystem::create_directory_symlink(shippedContent() / "animations",
+                                                  folder_ / "animations");
     }
     ~PlaceTest() override {
         parts_.reset();
@@ -53,6 +57,10 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
+    // A prefab of the test's own beside the shipped ones, for load().
+    void prefab(const std::string& name, const std::string& json) {
+        std::ofstream(folder_ / "prefabs" / (name + ".json")) << json;
+    }
     // Loads a scene of the test's own: the JSON of a scene file.
     void load(const std::string& sceneJson) {
         std::ofstream(folder_ / "scenes" / "Place.json") << sceneJson;
