@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/type_info.h"
 
@@ -17,10 +18,8 @@ Runtime::Runtime() {
 
 Runtime::~Runtime() {
     // Scripts held by class data may outlive us; they must find no runtime, not a dead one.
-    std::vector<GameObject*> roots;
-    if (scene_) roots = scene_->roots();
-    roots.insert(roots.end(), kept_.roots().begin(), kept_.roots().end());
-    for (GameObject* root : roots) destroy(*root);
+    if (scene_) destroyRoots(*scene_);
+    destroyRoots(kept_);
     registry_.sweep();
     current_ = nullptr;
 }
@@ -142,8 +141,7 @@ bool Runtime::loadNow(std::string_view name) {
         return false;
     }
     if (scene_) {
-        const std::vector<GameObject*> roots = scene_->roots();
-        for (GameObject* root : roots) destroy(*root);
+        destroyRoots(*scene_);
         unloaded_.push_back(std::move(scene_));
     }
     scene_ = std::make_unique<Scene>(std::string(name));
@@ -167,7 +165,7 @@ void Runtime::keepAcrossLoads(GameObject& object) {
     structureChanged();
     root->detach();
     top.setScene(&kept_);
-    kept_.roots_.push_back(&top);
+    kept_.addRoot(&top);
 }
 
 // --- objects --------------------------------------------------------------------------
@@ -180,7 +178,7 @@ GameObject& Runtime::newObject(std::string name, Scene& scene, Transform* parent
         parent->children_.push_back(&object.transform());
         object.activeInHierarchy_ = parent->gameObject().activeInHierarchy();
     } else {
-        scene.roots_.push_back(&object);
+        scene.addRoot(&object);
     }
     return object;
 }
@@ -279,6 +277,19 @@ void Runtime::destroy(GameObject& object) {
     structureChanged();
     object.transform_.detach();
     destroyTree(object);
+}
+
+void Runtime::destroyRoots(Scene& scene) {
+    structureChanged();
+    // Each root comes off the front in constant time; what its handlers find meanwhile is
+    // what they found when roots were destroyed one by one: the roots not reached yet.
+    // Roots made by those handlers stay, as they did then.
+    for (std::size_t left = scene.roots().size(); left > 0; --left) {
+        GameObject* root = scene.takeFirstRoot();
+        if (!root) break;
+        destroyTree(*root);
+    }
+    scene.forgetTakenRoots();
 }
 
 void Runtime::destroyTree(GameObject& object) {

@@ -112,6 +112,7 @@ private:
     void runTimers();
     void runRoutines();
     void applyPendingLoad();
+    void destroyRoots(Scene& scene);
     void destroyTree(GameObject& object);
     void wakeComponent(Component& component);
     void queueStart(Script& script);

@@ -45,7 +45,7 @@ void Transform::detach() {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
     } else if (Scene* scene = owner_.scene()) {
-        std::erase(scene->roots_, &owner_);
+        scene->removeRoot(&owner_);
     }
 }
 
@@ -61,7 +61,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
         parent->children_.push_back(this);
         owner_.setScene(parent->owner_.scene());
     } else if (Scene* scene = owner_.scene()) {
-        scene->roots_.push_back(&owner_);
+        scene->addRoot(&owner_);
     }
     if (keepWorld) {
         localPosition_ = parent ? parent->inverseTransformPoint(worldPos) : worldPos;
@@ -79,8 +79,8 @@ void Transform::setAsLastSibling() {
         std::erase(parent_->children_, this);
         parent_->children_.push_back(this);
     } else if (Scene* scene = owner_.scene()) {
-        std::erase(scene->roots_, &owner_);
-        scene->roots_.push_back(&owner_);
+        scene->removeRoot(&owner_);
+        scene->addRoot(&owner_);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "fixture.h"
 
@@ -201,6 +202,42 @@ TEST_F(RuntimeTest, KeptObjectsSurviveLoadsAndABadSceneKeepsTheCurrentOne) {
     EXPECT_EQ(rt.activeScene()->name(), "B");
     EXPECT_NE(rt.findObject("b"), nullptr);
     EXPECT_TRUE(hasLine(log->texts(LogLevel::Error), "cannot load scene 'Nowhere': no such scene"));
+}
+
+// Runs an action of the test's own when its object is destroyed.
+class DestroyAction : public Described<DestroyAction> {
+public:
+    static constexpr const char* kTypeName = "DestroyAction";
+    std::function<void()> action;
+    void onDestroy() override { action(); }
+};
+
+TEST_F(RuntimeTest, LeavingASceneDestroysEachRootOnceWhateverItsHandlersDo) {
+    scenes.scenes["A"] = [](Runtime& r, Scene& s, std::vector<GameObject*>& made) {
+        for (const char* name : {"first", "second", "moved", "last"}) make(r, s, made, name);
+    };
+    scenes.scenes["B"] = [](Runtime&, Scene&, std::vector<GameObject*>&) {};
+    ASSERT_TRUE(rt.loadNow("A"));
+    GameObject& keeper = rt.createObject("keeper");
+    rt.keepAcrossLoads(keeper);
+    // The first root's last act destroys the second and moves the third under a kept
+    // object: the second is destroyed once, the third now belongs to the kept tree.
+    rt.findObject("first")->addComponent<DestroyAction>().action = [this, &keeper] {
+        rt.destroy(*rt.findObject("second"));
+        rt.findObject("moved")->transform().setParent(&keeper.transform());
+    };
+    journal().clear();
+
+    ASSERT_TRUE(rt.loadNow("B"));
+
+    EXPECT_EQ(countPrefix(journal(), "first:destroy"), 1);
+    EXPECT_EQ(countPrefix(journal(), "second:destroy"), 1);
+    EXPECT_EQ(countPrefix(journal(), "last:destroy"), 1);
+    EXPECT_EQ(countPrefix(journal(), "moved:destroy"), 0);
+    EXPECT_NE(rt.findObject("keeper/moved"), nullptr);
+    EXPECT_TRUE(rt.activeScene()->roots().empty());
+    ASSERT_EQ(rt.keptScene().roots().size(), 1u);
+    EXPECT_EQ(rt.keptScene().roots()[0], &keeper);
 }
 
 TEST_F(RuntimeTest, DisabledScriptGetsNoFrameButItsTimedCallsStillFire) {
