@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Per-frame cost of the engine's headless benchmark next to the same workloads on bare Box2D.
+# Per-frame cost of the engine's headless benchmark next to the same workloads on bare Box2D,
+# and of the shipped car wash, which only the engine runs.
 # Each process is timed whole; start-up cancels out in (median t6000 - median t1) / 5999.
 # Usage: bench/compare.sh BUILD_DIR [runs]
 set -euo pipefail
@@ -58,11 +59,14 @@ per_frame_us() {
         -v n=$((frames - 1)) 'BEGIN { printf "%.2f", (b - a) / n / 1000 }'
 }
 
-programs=(plain)
-((with_engine)) && programs=(engine plain)
+workloads=(park hose)
+((with_engine)) && workloads+=(carwash)
 
-for workload in park hose; do
+for workload in "${workloads[@]}"; do
     echo "$workload"
+    programs=(plain)
+    ((with_engine)) && programs=(engine plain)
+    [[ $workload == carwash ]] && programs=(engine)
     for program in "${programs[@]}"; do
         command_for "$program" "$workload" "$frames"
         line=$("${cmd[@]}" | grep -m1 "^$workload frames=") || line="(no summary line)"
@@ -76,6 +80,10 @@ for workload in park hose; do
             done
         done
     done
+    if [[ $workload == carwash ]]; then
+        echo "  per frame: engine $(per_frame_us engine "$workload") us"
+        continue
+    fi
     plain_us=$(per_frame_us plain "$workload")
     if ((with_engine)); then
         engine_us=$(per_frame_us engine "$workload")

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/bench_carwash.h"
 #include "engine/app/bench_draw.h"
 #include "engine/app/bench_load.h"
 #include "engine/app/bench_workload.h"
@@ -26,7 +27,7 @@ constexpr const char* kUsage =
     "       playhouse --headless --shots DIR [--scene NAME] [--frames N]\n"
     "       playhouse --headless [--scene NAME] [--frames N]\n"
     "       playhouse --check\n"
-    "       playhouse --bench load|draw|park|hose [--frames N]\n"
+    "       playhouse --bench load|draw|park|hose|carwash [--frames N]\n"
     "       any of them with --log FILE: the log appended to FILE as well\n";
 
 int usage(const std::string& problem) {
@@ -96,7 +97,8 @@ int bench(const Args& a, const std::string& content) {
     if (a.bench == "draw") return benchDraw(content, a.frames > 0 ? a.frames : 120);
     if (a.bench == "park" || a.bench == "hose")
         return benchWorkload(content + "/../bench", a.bench, a.frames > 0 ? a.frames : 6000);
-    return usage("--bench: unknown workload \"" + a.bench + "\" (load, draw, park, hose)");
+    if (a.bench == "carwash") return benchCarWash(content, a.frames > 0 ? a.frames : 6000);
+    return usage("--bench: unknown workload \"" + a.bench + "\" (load, draw, park, hose, carwash)");
 }
 
 // Pictures of every scene are taken 6 s in: after the loading panel has gone.
