@@ -2,11 +2,13 @@
 
 #include "engine/core/describe.h"
 #include "game/characters/character.h"
+#include "game/characters/character_selection.h"
 
 namespace game {
 
 void registerCharacterTypes() {
     engine::registerType<Character>();
+    engine::registerType<CharacterSelection>();
 }
 
 }  // namespace game

@@ -1,0 +1,78 @@
+#include "game/characters/character_selection.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/event_system.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<std::string_view, 6> kIcons{"expression icon", "shirt icon",   "pant icon",
+                                                 "shoes icon",      "glasses icon", "hat icon"};
+constexpr std::array<std::string_view, 5> kFaces{"normal", "smile", "shock", "angry", "sad"};
+
+// A numbered choice: "shirt1" .. "shirt18" and so on, one list each.
+struct Numbered {
+    std::string_view prefix;
+    int count;
+};
+constexpr Numbered kShirts{"shirt", 18};
+constexpr Numbered kGlasses{"glasses", 10};
+constexpr Numbered kHats{"hat", 11};
+
+// Element `chosen` of the first `count` shown, the others hidden, in index order.
+void showOne(const engine::RefList<engine::GameObject>& list, int count, int chosen) {
+    for (int i = 0; i < count; ++i) list[i]->setActive(i == chosen);
+}
+
+// The index a numbered name chooses, or -1 when the name is not one of them.
+int numberedChoice(std::string_view selected, const Numbered& choice) {
+    for (int n = 1; n <= choice.count; ++n)
+        if (selected == std::string(choice.prefix) + std::to_string(n)) return n - 1;
+    return -1;
+}
+
+}  // namespace
+
+void CharacterSelection::describe(engine::TypeBuilder<CharacterSelection>& t) {
+    t.field("ExpressionIcon", &CharacterSelection::ExpressionIcon);
+    t.field("ShirtIcon", &CharacterSelection::ShirtIcon);
+    t.field("PantIcon", &CharacterSelection::PantIcon);
+    t.field("ShoesIcon", &CharacterSelection::ShoesIcon);
+    t.field("GlassesIcon", &CharacterSelection::GlassesIcon);
+    t.field("HatIcon", &CharacterSelection::HatIcon);
+    t.field("shirt", &CharacterSelection::shirt);
+    t.field("shirtsitting", &CharacterSelection::shirtsitting);
+    t.field("expression", &CharacterSelection::expression);
+    t.field("glasses", &CharacterSelection::glasses);
+    t.field("hat", &CharacterSelection::hat);
+    t.operation("OnBtnCLick", &CharacterSelection::OnBtnCLick);
+}
+
+// Fifty tests in the order icons, faces, shirts, glasses, hats; the names differ, so at
+// most one runs.
+void CharacterSelection::OnBtnCLick() {
+    const std::string selected = engine::selectedObjectName();
+    if (selected.empty()) return;
+    for (int i = 0; i < static_cast<int>(kIcons.size()); ++i)
+        if (selected == kIcons[i]) openPanel(i);
+    for (int i = 0; i < static_cast<int>(kFaces.size()); ++i)
+        if (selected == kFaces[i]) showOne(expression, static_cast<int>(kFaces.size()), i);
+    if (const int i = numberedChoice(selected, kShirts); i >= 0) {
+        showOne(shirt, kShirts.count, i);
+        showOne(shirtsitting, kShirts.count, i);
+    }
+    if (const int i = numberedChoice(selected, kGlasses); i >= 0)
+        showOne(glasses, kGlasses.count, i);
+    if (const int i = numberedChoice(selected, kHats); i >= 0) showOne(hat, kHats.count, i);
+}
+
+void CharacterSelection::openPanel(int chosen) {
+    const std::array<const engine::Ref<engine::GameObject>*, 6> panels{
+        &ExpressionIcon, &ShirtIcon, &PantIcon, &ShoesIcon, &GlassesIcon, &HatIcon};
+    for (int i = 0; i < static_cast<int>(panels.size()); ++i) (*panels[i])->setActive(i == chosen);
+}
+
+}  // namespace game
