@@ -37,7 +37,14 @@ Placement at(Vec2 centre) {
     return {.at = centre};
 }
 
+constexpr const char* kBadge = "Ad";
+constexpr const char* kTitles[] = {"Playtime break", "Watch to unlock!", "Hello, friend!"};
+
 }  // namespace
+
+std::array<const char*, 2> AdArt::words(FullScreenKind kind) {
+    return {kBadge, kTitles[static_cast<int>(kind)]};
+}
 
 AdArt::AdArt()
     : bannerBack_(shape(ShapeKind::RoundedRect, 1, 1, kCard)),
@@ -45,8 +52,9 @@ AdArt::AdArt()
       bannerStar_(shape(ShapeKind::Star, 32, 32, kSun)),
       panel_(shape(ShapeKind::Rect, 1280, 720, kSky)),
       card_(shape(ShapeKind::RoundedRect, 760, 420, kCard)),
-      title_{text("A little ad", 56, kInk), text("Watch to unlock!", 56, kInk),
-             text("Welcome back!", 56, kInk)},
+      badge_(shape(ShapeKind::RoundedRect, 110, 64, kSun)),
+      badgeText_(text(kBadge, 44, kInk)),
+      title_{text(kTitles[0], 56, kInk), text(kTitles[1], 56, kInk), text(kTitles[2], 56, kInk)},
       sunDisc_(shape(ShapeKind::Ellipse, 140, 140, kSun)),
       sunRays_(shape(ShapeKind::Star, 230, 230, kSun)),
       barBack_(shape(ShapeKind::RoundedRect, 1, 1, kWhite)),
@@ -56,6 +64,9 @@ AdArt::AdArt()
     bannerBack_.outline = kInk;
     bannerBack_.cornerRadius = 8;
     card_.cornerRadius = 40;
+    badge_.cornerRadius = 18;
+    badge_.outline = kInk;
+    badge_.outlineWidth = 4;
     sunRays_.points = 12;
     sunRays_.innerRatio = 0.7f;
     barBack_.cornerRadius = barFill_.cornerRadius = 14;
@@ -74,7 +85,10 @@ void AdArt::banner(Painter& painter, const ScreenRect& rect) {
 void AdArt::fullScreen(Painter& painter, FullScreenKind kind, double seconds, double progress) {
     painter.draw(panel_, at({640, 360}));
     painter.draw(card_, at({640, 380}));
-    painter.draw(title_[static_cast<int>(kind)], at({640, 250}));
+    // In the card's top left corner, clear of the title and the close button.
+    painter.draw(badge_, at({335, 215}));
+    painter.draw(badgeText_, at({335, 215}));
+    painter.draw(title_[static_cast<int>(kind)], at({660, 250}));
     sun(painter, {640, 430}, seconds);
     if (kind == FullScreenKind::Rewarded) progressBar(painter, progress);
     closeButton(painter);

@@ -3,6 +3,8 @@
 // at a glance, with a big close button. The shapes are made once; a frame only
 // places them.
 
+#include <array>
+
 #include "engine/ads/ad_layout.h"
 #include "engine/render/shape.h"
 
@@ -21,13 +23,17 @@ public:
     // rewarded video's bar.
     void fullScreen(Painter& painter, FullScreenKind kind, double seconds, double progress);
 
+    // The words a full-screen ad of the kind shows: the badge that says it is an ad, then
+    // its title. The app-open ad greets a first launch as well as a return.
+    static std::array<const char*, 2> words(FullScreenKind kind);
+
 private:
     void sun(Painter& painter, Vec2 at, double seconds);
     void progressBar(Painter& painter, double progress);
     void closeButton(Painter& painter);
 
     ShapeDef bannerBack_, bannerText_, bannerStar_;
-    ShapeDef panel_, card_, title_[3];
+    ShapeDef panel_, card_, badge_, badgeText_, title_[3];
     ShapeDef sunDisc_, sunRays_, barBack_, barFill_;
     ShapeDef closeDisc_, closeMark_;
 };

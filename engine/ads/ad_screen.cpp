@@ -79,12 +79,6 @@ bool AdScreen::runVideoToEnd() {
     return true;
 }
 
-void AdScreen::withdraw(const void* owner) {
-    if (!full_ || full_->owner != owner) return;
-    full_.reset();
-    noteVisibleChange();
-}
-
 double AdScreen::videoProgress() const {
     return videoSeconds_ > 0 ? std::min(1.0, shownFor_ / videoSeconds_) : 1.0;
 }

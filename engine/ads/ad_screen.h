@@ -16,7 +16,6 @@ namespace engine {
 
 struct FullScreenShow {
     FullScreenKind kind = FullScreenKind::Interstitial;
-    const void* owner = nullptr;                // the ad, for withdraw()
     std::function<void(bool ranToEnd)> closed;  // when it leaves the screen by a close
     std::function<void()> ranToEnd;             // a rewarded video reached its end
 };
@@ -39,8 +38,6 @@ public:
     bool close();
     // False when no rewarded video shows.
     bool runVideoToEnd();
-    // Its ad was destroyed: off the screen without a report.
-    void withdraw(const void* owner);
 
     double videoProgress() const;
     bool videoPlaying() const;

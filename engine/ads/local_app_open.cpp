@@ -41,16 +41,14 @@ void LocalAppOpenAd::failToPresent(AdNetworkCore& core, const char* why) {
 
 FullScreenShow LocalAppOpenAd::onScreen() {
     // The screen holds the ad while it shows: the game may drop its handle meanwhile.
-    return {.kind = FullScreenKind::AppOpen,
-            .owner = this,
-            .closed = [self = shared_from_this()](bool) {
+    return {.kind = FullScreenKind::AppOpen, .closed = [self = shared_from_this()](bool) {
                 if (auto core = self->core_.lock()) core->offMainLoop(report(self->dismissed));
             }};
 }
 
+// Like the other full-screen ads, one on the screen stays there until the child closes it.
 void LocalAppOpenAd::destroy() {
     destroyed_ = true;
-    if (auto c = core_.lock()) c->screen.withdraw(this);
 }
 
 void loadLocalAppOpen(const std::shared_ptr<AdNetworkCore>& core, const std::string& adUnitId,

@@ -12,9 +12,7 @@ LocalFullScreen<Ad>::LocalFullScreen(std::weak_ptr<AdNetworkCore> core, std::str
     : core_(std::move(core)), adUnitId_(std::move(adUnitId)) {}
 
 template <class Ad>
-LocalFullScreen<Ad>::~LocalFullScreen() {
-    if (auto c = core_.lock()) c->screen.withdraw(this);
-}
+LocalFullScreen<Ad>::~LocalFullScreen() = default;
 
 template <class Ad>
 template <class Report>
@@ -56,26 +54,35 @@ void LocalFullScreen<Ad>::show() {
     later(*core, [](Ad& ad) { ad.opened(); });
 }
 
+// The screen holds the ad while it shows, as a real service's full-screen ad stays until
+// the child closes it: destroyed or dropped by the game meanwhile, it still reports the
+// reward the child watched for and its close.
 template <class Ad>
 FullScreenShow LocalFullScreen<Ad>::onScreen() {
-    FullScreenShow show{.kind = kVideo ? FullScreenKind::Rewarded : FullScreenKind::Interstitial,
-                        .owner = this};
-    show.closed = [this](bool) {
-        if (auto core = core_.lock()) later(*core, [](Ad& ad) { ad.closed(); });
+    FullScreenShow show{.kind = kVideo ? FullScreenKind::Rewarded : FullScreenKind::Interstitial};
+    const auto self = this->shared_from_this();
+    show.closed = [self](bool) {
+        if (auto core = self->core_.lock()) self->shownReport(*core, [](Ad& ad) { ad.closed(); });
     };
     if constexpr (kVideo) {
-        show.ranToEnd = [this] {
-            if (auto core = core_.lock()) later(*core, [](Ad& ad) { ad.rewardEarned(kReward); });
+        show.ranToEnd = [self] {
+            if (auto core = self->core_.lock())
+                self->shownReport(*core, [](Ad& ad) { ad.rewardEarned(kReward); });
         };
     }
     return show;
 }
 
 template <class Ad>
+template <class Report>
+void LocalFullScreen<Ad>::shownReport(AdNetworkCore& core, Report report) {
+    core.onMainLoop([self = this->shared_from_this(), report] { report(*self); });
+}
+
+template <class Ad>
 void LocalFullScreen<Ad>::destroy() {
     destroyed_ = true;
     loaded_ = false;
-    if (auto c = core_.lock()) c->screen.withdraw(this);
 }
 
 template class LocalFullScreen<InterstitialAd>;

@@ -1,7 +1,8 @@
 #pragma once
 // The local network's interstitial and rewarded video: loaded once, shown once over
 // everything, reporting on the main loop. The video rewards when it has run to its
-// end; closed early, it does not.
+// end; closed early, it does not. Once shown, it stays until the child closes it, even
+// when the game destroys it meanwhile.
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,10 @@ private:
     // Runs `report` on this ad at the start of the next frame, unless it is gone by then.
     template <class Report>
     void later(AdNetworkCore& core, Report report);
+    // The same for what the child did with the ad on screen: it runs even when the ad has
+    // been destroyed since.
+    template <class Report>
+    void shownReport(AdNetworkCore& core, Report report);
 
     std::weak_ptr<AdNetworkCore> core_;
     std::string adUnitId_;

@@ -57,6 +57,16 @@ protected:
     }
 };
 
+// Every full-screen ad says plainly that it is one; the app-open ad, shown at a first
+// launch too, does not greet the child as if coming back.
+TEST(AdArtWords, EveryFullScreenAdSaysAdAndTheAppOpenAdFitsAFirstLaunch) {
+    for (FullScreenKind kind :
+         {FullScreenKind::Interstitial, FullScreenKind::Rewarded, FullScreenKind::AppOpen})
+        EXPECT_EQ(std::string(AdArt::words(kind)[0]), "Ad");
+    EXPECT_EQ(std::string(AdArt::words(FullScreenKind::AppOpen)[1]).find("back"),
+              std::string::npos);
+}
+
 TEST_F(AdScreenTest, BannerShowsOnceLoadedUntilHiddenAndStaysAcrossSceneLoads) {
     auto banner = largeBanner();
     EXPECT_FALSE(ads->screen().bannerOnScreen(banner.get()));  // nothing to show yet

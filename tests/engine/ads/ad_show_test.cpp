@@ -116,14 +116,32 @@ TEST_F(AdShow, PlayDriverRunsTheVideoToItsEndAndCloses) {
     EXPECT_FALSE(driver.reward());
 }
 
-// The game's ad manager replaces an ad in its own reports; the ad on screen goes with it.
-TEST_F(AdShow, DestroyingTheAdOnScreenTakesItOffWithoutReports) {
+// The game's ad manager replaces an ad in its own reports: the ad on screen stays until
+// the child closes it, and reports what the child did, like a real service's.
+TEST_F(AdShow, AnAdDestroyedOnScreenStaysUntilClosedAndStillReports) {
     auto interstitial = loaded(ads->createInterstitial("sample/interstitial"));
     interstitial->show();
+    frames(1);
     interstitial->destroy();
+    EXPECT_FALSE(interstitial->isLoaded());
+    seconds(2);
+    EXPECT_EQ(ads->screen().showing(), FullScreenKind::Interstitial);
+    EXPECT_TRUE(driver.close());
     frames(1);
     EXPECT_EQ(ads->screen().showing(), std::nullopt);
-    EXPECT_EQ(reports.take(), Lines{});
+    EXPECT_EQ(reports.take(), (Lines{"opened@main", "closed@main"}));
+}
+
+TEST_F(AdShow, AVideoDroppedByTheGameOnScreenStillRewardsTheChild) {
+    auto video = loadedVideo();
+    video->show();
+    frames(1);
+    video->destroy();
+    video.reset();
+    seconds(kVideo);
+    EXPECT_TRUE(driver.close());
+    frames(1);
+    EXPECT_EQ(reports.take(), (Lines{"opened@main", "reward coins 10@main", "closed@main"}));
 }
 
 class AppOpenShow : public AdShow {

@@ -1,0 +1,102 @@
+// The ads over the shipped scenes: no button of any scene lies under the top banner, where
+// the child's finger would land on the ad; the loading panel covers every button of its
+// scene; the music room's large banner shows while its handler is active.
+
+#include <algorithm>
+
+#include "ads_fixture.h"
+#include "engine/render/animation_library.h"
+#include "engine/render/animation_system.h"
+#include "engine/ui/handlers.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/pointer.h"
+#include "game/register_types.h"
+
+namespace adstest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShippedScenes : public AdsTest {
+protected:
+    ShippedScenes() {
+        game::registerGameTypes();  // the shipped scenes hold every kind of script
+        const fs::path shipped = fs::path(PLAYHOUSE_SOURCE_DIR) / "content";
+        for (const char* part : {"scenes", "animations"})
+            fs::copy(shipped / part, folder / "content" / part,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+
+    // The shipped scenes a child meets (the engine's demo scenes aside), by name.
+    std::vector<std::string> places() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder / "content/scenes"))
+            if (!entry.path().stem().string().starts_with("Demo"))
+                names.push_back(entry.path().stem().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // Starts at the menu, whose ad manager shows the top banner. The scenes' animators run.
+    void startAtTheMenu() {
+        startGame();
+        AnimationLibrary::setContentRoot((folder / "content").string());
+        host().adopt(std::make_shared<AnimationSystem>());
+        load("Menu");
+        seconds(1);
+    }
+
+    // The names of the buttons a press inside the rectangle reaches, sampled every `step`
+    // pixels.
+    std::vector<std::string> buttonsUnder(const ScreenRect& rect, float step = 8) {
+        std::vector<std::string> found;
+        for (float y = rect.y; y <= rect.y + rect.h; y += step)
+            for (float x = rect.x; x <= rect.x + rect.w; x += step) {
+                GameObject* holder =
+                    handlerUp<Button>(topmostAt(host().runtime(), worldAt({x, y})));
+                const Button* button = holder ? findHandler<Button>(*holder) : nullptr;
+                if (button && button->clickable() &&
+                    std::find(found.begin(), found.end(), holder->name()) == found.end())
+                    found.push_back(holder->name());
+            }
+        return found;
+    }
+};
+
+TEST_F(ShippedScenes, NoButtonLiesUnderTheTopBanner) {
+    startAtTheMenu();
+    const std::vector<std::string> scenes = places();
+    ASSERT_GE(scenes.size(), 11u);
+    for (const std::string& name : scenes) {
+        load(name);
+        seconds(6);  // the loading panel has gone and the banner is back
+        const auto banner = ads().screen().bannerOnScreen(game::AdMob::bannerView.get());
+        ASSERT_TRUE(banner) << name << ": the banner shows";
+        EXPECT_EQ(buttonsUnder(*banner), std::vector<std::string>{}) << name;
+    }
+}
+
+TEST_F(ShippedScenes, TheLoadingPanelCoversEveryButtonOfItsScene) {
+    startAtTheMenu();
+    for (const std::string& name : places()) {
+        load(name);
+        seconds(1);
+        const GameObject* panel = host().runtime().findObject("Panel", false);
+        if (!panel || panel->transform().parent()->gameObject().name() != "Loading") continue;
+        EXPECT_EQ(buttonsUnder({0, 0, 1280, 720}, 20), std::vector<std::string>{}) << name;
+    }
+}
+
+TEST_F(ShippedScenes, TheMusicRoomsLargeBannerShowsOnceItsPanelHasGone) {
+    startAtTheMenu();
+    load("Music-scene");
+    seconds(1);
+    EXPECT_FALSE(shown(game::BigBanner::bannerView)) << "not over the loading panel";
+    seconds(5);
+    EXPECT_TRUE(shown(game::BigBanner::bannerView));
+    load("Selection");
+    frames(1);
+    EXPECT_FALSE(shown(game::BigBanner::bannerView)) << "gone with its handler";
+}
+
+}  // namespace
+}  // namespace adstest
