@@ -130,6 +130,21 @@ TEST_F(RuntimeTest, TimedCallsDueTogetherRunInCallOrder) {
     EXPECT_EQ(j[j.size() - 1], "a:tick@300");
 }
 
+TEST_F(RuntimeTest, ARepeatingCallFasterThanAFrameBlocksNoOtherCall) {
+    scenes.scenes["A"] = [](Runtime& r, Scene& s, std::vector<GameObject*>& made) {
+        make(r, s, made, "fast");
+        make(r, s, made, "once");
+    };
+    ASSERT_TRUE(rt.loadNow("A"));
+    recorder("fast").invokeRepeating("Tick", 0, 0.001);
+    recorder("once").invoke("Tick", 0.0105);
+    frames(3);
+    EXPECT_TRUE(hasLine(journal(), "once:tick@1")) << "due at 0.0105 s, so in the first frame";
+    EXPECT_EQ(countPrefix(journal(), "fast:tick@"), 3) << "a repeating call runs once a frame";
+    recorder("fast").cancelInvoke("Tick");
+    EXPECT_EQ(rt.timers().size(), 0u);
+}
+
 TEST_F(RuntimeTest, RoutinesWaitAndStopOnDeactivationOrByName) {
     scenes.scenes["A"] = [](Runtime& r, Scene& s, std::vector<GameObject*>& made) {
         GameObject& parent = make(r, s, made, "parent");
