@@ -115,16 +115,19 @@ void Runtime::runRoutines() {
     });
 }
 
-void Runtime::logMissing(const Component& component, std::string_view handler,
-                         const MissingReference& error) const {
+void Runtime::logCaught(const Component& component, std::string_view handler,
+                        const std::exception& error, bool missing) const {
     const GameObject* object = registry_.find(component.ownerId());
-    std::string line = "missing reference: scene '";
+    std::string line = missing ? "missing reference: scene '" : "unknown operation: scene '";
     line += object && object->scene() ? object->scene()->name() : std::string("?");
     line += "', object '";
     line += object ? object->path() : std::string("(destroyed)");
     line += "', script '" + component.type().name + "', handler '" + std::string(handler) +
             "': " + error.what();
-    logDebug(line);
+    if (missing)
+        logDebug(line);
+    else
+        logError(line);
 }
 
 // --- scenes ---------------------------------------------------------------------------

@@ -87,7 +87,8 @@ public:
     void appPause(bool paused);
 
     // Runs one handler of a component. A missing reference ends the handler with one
-    // debug line; it is the only error caught here. Returns false when it was caught.
+    // debug line, an unknown operation name with one error line; nothing else is caught
+    // here. Returns false when one was caught.
     template <class F>
     bool guard(const Component& component, std::string_view handler, F&& f);
 
@@ -116,8 +117,8 @@ private:
     void destroyTree(GameObject& object);
     void wakeComponent(Component& component);
     void queueStart(Script& script);
-    void logMissing(const Component& component, std::string_view handler,
-                    const MissingReference& error) const;
+    void logCaught(const Component& component, std::string_view handler,
+                   const std::exception& error, bool missing) const;
     template <class F>
     void forEachInTree(GameObject& object, F&& f) const;
 
@@ -146,7 +147,10 @@ bool Runtime::guard(const Component& component, std::string_view handler, F&& f)
         f();
         return true;
     } catch (const MissingReference& error) {
-        logMissing(component, handler, error);
+        logCaught(component, handler, error, true);
+        return false;
+    } catch (const UnknownOperation& error) {
+        logCaught(component, handler, error, false);
         return false;
     }
 }

@@ -1,8 +1,8 @@
 #include "engine/core/script.h"
 
-#include <stdexcept>
 #include <string>
 
+#include "engine/core/errors.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type_info.h"
 
@@ -10,10 +10,9 @@ namespace engine {
 
 namespace {
 
-// An operation or routine name that the script does not have is a bug in the script,
-// not in content: it fails loudly instead of ending a handler quietly.
+// A name the script does not have ends the handler that asked with an error line.
 [[noreturn]] void unknown(const Script& s, const char* what, std::string_view name) {
-    throw std::invalid_argument(s.type().name + " has no " + what + " '" + std::string(name) + "'");
+    throw UnknownOperation(s.type().name + " has no " + what + " '" + std::string(name) + "'");
 }
 
 const OperationInfo& operationOf(const Script& s, std::string_view name) {

@@ -52,6 +52,49 @@ TEST_F(RuntimeTest, MissingReferenceEndsOnlyTheCurrentHandler) {
                         "'frame': Recorder.target: not bound"));
 }
 
+TEST_F(RuntimeTest, AnUnknownOperationNameIsAnErrorOfItsHandlerNotACrash) {
+    scenes.scenes["A"] = [](Runtime& r, Scene& s, std::vector<GameObject*>& made) {
+        make(r, s, made, "a");
+        make(r, s, made, "b");
+    };
+    ASSERT_TRUE(rt.loadNow("A"));
+    struct Case {
+        const char* what;
+        std::function<void(Recorder&)> use;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"invoke", [](Recorder& r) { r.invoke("Tock", 1); }, "Recorder has no operation 'Tock'"},
+        {"invokeRepeating", [](Recorder& r) { r.invokeRepeating("Tock", 0, 1); },
+         "Recorder has no operation 'Tock'"},
+        {"cancelInvoke", [](Recorder& r) { r.cancelInvoke("Tock"); },
+         "Recorder has no operation 'Tock'"},
+        {"call", [](Recorder& r) { r.call("Tock"); }, "Recorder has no operation 'Tock'"},
+        {"startRoutine", [](Recorder& r) { r.startRoutine("Wink"); },
+         "Recorder has no routine 'Wink'"},
+        {"stopRoutine", [](Recorder& r) { r.stopRoutine("Wink"); },
+         "Recorder has no routine 'Wink'"},
+    };
+    recorder("b").onFrame = [](Recorder& self) { self.note("frame"); };
+    for (const auto& c : cases) {
+        journal().clear();
+        log->clear();
+        recorder("a").onFrame = [&c](Recorder& self) {
+            c.use(self);
+            self.note("after");
+        };
+        frames(1);
+        EXPECT_EQ(countPrefix(journal(), "a:after"), 0) << c.what << ": the handler ends";
+        EXPECT_EQ(countPrefix(journal(), "b:frame"), 1) << c.what << ": later handlers run";
+        EXPECT_EQ(log->texts(LogLevel::Error),
+                  std::vector<std::string>{
+                      std::string("unknown operation: scene 'A', object 'a', script 'Recorder', "
+                                  "handler 'frame': ") +
+                      c.fault})
+            << c.what;
+    }
+}
+
 TEST_F(RuntimeTest, MissingReferenceMessagesSayWhatIsMissing) {
     GameObject* gone = nullptr;
     scenes.scenes["A"] = [&](Runtime& r, Scene& s, std::vector<GameObject*>& made) {
