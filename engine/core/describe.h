@@ -126,10 +126,7 @@ public:
         FieldInfo f;
         f.name = name;
         f.kind = Traits::kind;
-        if constexpr (requires { typename Traits::Target; }) {
-            if constexpr (!std::is_same_v<typename Traits::Target, GameObject>)
-                f.target = &typeInfo<typename Traits::Target>;
-        }
+        f.target = targetOf<Traits>();
         const char* label = internLabel(info_.name + "." + name);
         f.set = [member, label](Component& c, const FieldValue& v) {
             detail::assign(static_cast<C&>(c).*member, v, label);
@@ -149,6 +146,7 @@ public:
         FieldInfo f;
         f.name = name;
         f.kind = Traits::kind;
+        f.target = targetOf<Traits>();
         const char* label = internLabel(info_.name + "." + name);
         f.set = [access, label](Component& c, const FieldValue& v) {
             detail::assign(access(static_cast<C&>(c)), v, label);
@@ -222,6 +220,16 @@ public:
     }
 
 private:
+    // The type a component reference refers to; none for plain values and objects.
+    template <class Traits>
+    static auto targetOf() -> const TypeInfo& (*)() {
+        if constexpr (requires { typename Traits::Target; }) {
+            if constexpr (!std::is_same_v<typename Traits::Target, GameObject>)
+                return &typeInfo<typename Traits::Target>;
+        }
+        return nullptr;
+    }
+
     TypeInfo& info_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/type_info.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
@@ -28,7 +29,12 @@ TypeRegistry& TypeRegistry::instance() {
 }
 
 void TypeRegistry::add(const TypeInfo& type) {
-    if (find(type.name)) return;
+    // Registration may run more than once; a different type under a taken name would make
+    // content bind to whichever came first.
+    if (const TypeInfo* taken = find(type.name)) {
+        if (taken == &type) return;
+        throw std::logic_error("two component types are named '" + type.name + "'");
+    }
     types_.push_back(&type);
 }
 

@@ -62,6 +62,7 @@ class TypeRegistry {
 public:
     static TypeRegistry& instance();
 
+    // Throws std::logic_error for a second type under a name already taken.
     void add(const TypeInfo& type);
     const TypeInfo* find(std::string_view name) const;
     std::vector<std::string> names() const;  // sorted, for error messages

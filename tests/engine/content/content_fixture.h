@@ -37,6 +37,7 @@ public:
         t.field("mode", &Toy::mode, {{"slow", Mode::Slow}, {"fast", Mode::Fast}});
         t.field("target", &Toy::target).field("sound", &Toy::sound).field("seats", &Toy::seats);
         t.field("onClick", &Toy::onClick).operation("Squeak", &Toy::Squeak);
+        t.field("horn", [](Toy& c) -> Ref<Sound>& { return c.parts.horn; });
     }
     void Squeak() { ++squeaks; }
     int squeaks = 0;
@@ -50,6 +51,9 @@ public:
     Ref<GameObject> target;
     Ref<Sound> sound;
     RefList<GameObject> seats;
+    struct Parts {
+        Ref<Sound> horn;
+    } parts;  // reached through an accessor
 };
 
 class ContentTest : public ::testing::Test {

@@ -24,7 +24,7 @@ TEST_F(ContentTest, BuildsObjectsFieldsReferencesAndDefaults) {
             { "prefab": "kid", "name": "girl3", "position": [3, 4, 0],
               "components": [ { "type": "Toy", "speed": 2.5,
                                 "onClick": [ { "target": "girl3", "call": "Squeak" } ], "mode": "fast", "tint": "#ff000080",
-                                "label": "x", "offset": [1, 2, 3] } ],
+                                "label": "x", "offset": [1, 2, 3], "horn": "Radio" } ],
               "children": [ { "name": "Hand", "rotation": 90 } ] }
         ]
     })");
@@ -46,6 +46,7 @@ TEST_F(ContentTest, BuildsObjectsFieldsReferencesAndDefaults) {
     EXPECT_FLOAT_EQ(toy.target->transform().localRotation(), 90) << "a child patched by name";
     EXPECT_EQ(toy.target->transform().localPosition(), (Vec3{1, 2, 0}));
     EXPECT_FLOAT_EQ(toy.sound->volume, 0.5f) << "a component reference from the defaults";
+    EXPECT_FLOAT_EQ(toy.parts.horn->volume, 0.5f) << "a component reference by an accessor";
     ASSERT_EQ(toy.seats.size(), 2);
     EXPECT_EQ(toy.seats[1]->name(), "b") << "an inactive object found by id";
     EXPECT_FALSE(toy.seats[1]->activeSelf());
@@ -100,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
             "wrong component",
             R"({"objects": [ {"name": "a", "components": [ {"type": "Toy", "sound": "."} ]} ]})",
             "a: Toy.sound: expected an object with Sound at \".\", found one with Toy"},
+        BadContent{
+            "wrong component by accessor",
+            R"({"objects": [ {"name": "a", "components": [ {"type": "Toy", "horn": "."} ]} ]})",
+            "a: Toy.horn: expected an object with Sound at \".\", found one with Toy"},
         BadContent{"object key", R"({"objects": [ {"name": "a", "colour": 1} ]})",
                    "a: colour: unknown key (an object has name, tag, active, position, rotation, "
                    "scale, id, components, children, prefab)"},
@@ -141,7 +146,7 @@ TEST_F(ContentTest, UnboundReferencesAreWarningsNotErrors) {
     SceneLibrary library(root.string());
     auto report = library.check("Loose");
     EXPECT_TRUE(report.ok());
-    ASSERT_EQ(report.warnings.size(), 3u);
+    ASSERT_EQ(report.warnings.size(), 4u);
     EXPECT_EQ(report.warnings[0].text(), file("Loose") + ": a: Toy.target: not bound");
 }
 
