@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+// The longest wait a script may ask for, in seconds: a day.
+constexpr double kLongestWait = 24 * 60 * 60;
+
 // ---- Tokens: bare words and double-quoted strings; `#` outside a string ends the line.
 
 struct Token {
@@ -282,7 +285,7 @@ private:
             case Slot::Name:
                 return takeName(element.text);
             case Slot::Seconds:
-                return takeNumber(0, "a positive number of seconds");
+                return takeSeconds();
             case Slot::Frames:
                 return takeFrames();
             case Slot::Degrees:
@@ -339,9 +342,20 @@ private:
         return std::nullopt;
     }
 
+    // A wait runs every frame it spans, so one past a day is a typing slip, not a test.
+    std::optional<Failure> takeSeconds() {
+        if (auto failure = takeNumber(0, "a positive number of seconds")) return failure;
+        if (command_.numbers.back() <= kLongestWait) return std::nullopt;
+        --pos_;
+        command_.numbers.pop_back();
+        return fail("at most a day (86400 seconds)");
+    }
+
     std::optional<Failure> takeFrames() {
         const auto frames = next() ? toWhole(*next(), 1) : std::nullopt;
         if (!frames) return fail("a positive whole number of frames");
+        if (*frames > static_cast<int>(kLongestWait) * 60)
+            return fail("at most a day (5184000 frames)");
         command_.numbers.push_back(*frames);
         ++pos_;
         return std::nullopt;

@@ -56,6 +56,7 @@ const FormCase kForms[] = {
     {R"(scene "Scene4")", {.kind = K::Scene, .names = {"Scene4"}}},
     {"wait 5.5", {.kind = K::Wait, .numbers = {5.5}}},
     {"wait frames 3", {.kind = K::WaitFrames, .numbers = {3}}},
+    {"wait 86400", {.kind = K::Wait, .numbers = {86400}}},  // a day, the longest wait
     {R"(click "next1")", {.kind = K::Click, .names = {"next1"}}},
     {R"(click "next1" pointer 2)", {.kind = K::Click, .names = {"next1"}, .pointer = 2}},
     {R"(drag "girl3" to "lift ch")", {.kind = K::DragTo, .names = {"girl3", "lift ch"}}},
@@ -204,6 +205,10 @@ const ErrorCase kErrors[] = {
      R"(wait frames: expected a positive whole number of frames, found "2.5")"},
     {"wait frames 0", 1, R"(wait frames: expected a positive whole number of frames, found "0")"},
     {"wait frames", 1, "wait frames: expected a positive whole number of frames, found nothing"},
+    {"wait 1\nwait 1e9", 2, R"(wait: expected at most a day (86400 seconds), found "1e9")"},
+    {"wait 86400.5", 1, R"(wait: expected at most a day (86400 seconds), found "86400.5")"},
+    {"wait frames 5184001", 1,
+     R"(wait frames: expected at most a day (5184000 frames), found "5184001")"},
     {R"(expect position "girl3" 0 43)", 1,
      "expect position: expected 3 numbers after the name, found 2"},
     {R"(expect position "girl3")", 1,
@@ -266,9 +271,9 @@ TEST(PlayScriptDescribe, RoundTripsThroughParse) {
         R"(expect scale "a" 1 1 1)",
         "wait 0.1",
         "wait 1e-7",
-        "wait 123456789.125",
+        "wait 86399.999999999",
         "press 1e20 -0.333333333333333",
-        "wait frames 2147483647",
+        "wait frames 5184000",
     };
     for (const auto line : lines) {
         const PlayCommand command = commandOf(line);
