@@ -3,7 +3,7 @@
 // button, `ad reward` lets the rewarded video on screen run to its end (it stays on the
 // screen until closed), `ad fill off|on` switches the network's fill.
 
-#include "engine/app/play_hooks.h"
+#include "engine/ads/ad_driver.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/app/play_hooks.h"
 #include "engine/services/screen.h"
+#include "engine/ui/pointer_driver.h"
 
 namespace engine {
 

@@ -1,11 +1,19 @@
 #pragma once
-// Answers play scripts' questions about sound from the objects' AudioSource components.
+// Questions about sound from outside the scene (a play script's `expect playing`),
+// answered from the objects' AudioSource components.
 
 #include <optional>
 
-#include "engine/app/play_hooks.h"
-
 namespace engine {
+
+class GameObject;
+
+class AudioQuery {
+public:
+    virtual ~AudioQuery() = default;
+    // Whether the object's first sound source plays; nullopt when it has none.
+    virtual std::optional<bool> playing(const GameObject& object) const = 0;
+};
 
 class AudioSourceQuery final : public AudioQuery {
 public:

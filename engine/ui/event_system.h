@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/play_hooks.h"
 #include "engine/core/system.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/pointer_driver.h"
 
 namespace engine {
 

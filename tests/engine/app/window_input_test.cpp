@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/play_hooks.h"
+#include "engine/ui/pointer_driver.h"
 
 namespace engine {
 namespace {
