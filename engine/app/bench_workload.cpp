@@ -1,6 +1,7 @@
 #include "engine/app/bench_workload.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "engine/app/game_host.h"
@@ -25,8 +26,16 @@ int benchWorkload(const std::string& benchRoot, const std::string& workload, int
     options.settings = false;
     GameHost host(options);
     host.adopt(std::make_shared<PhysicsWorld>());
+    const std::string file = host.scenes().sceneFile(workload);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        std::fprintf(stderr, "bench: no workload \"%s\": its scene file %s is not there\n",
+                     workload.c_str(), file.c_str());
+        return 2;
+    }
     if (!host.loadScene(workload)) {
-        std::fprintf(stderr, "bench: no workload \"%s\" (park, hose)\n", workload.c_str());
+        std::fprintf(stderr, "bench: the workload \"%s\" in %s did not load\n", workload.c_str(),
+                     file.c_str());
         return 2;
     }
     // The first frames warm the caches and fill the buffers; after them a frame allocates

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@
 namespace engine {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: playhouse [--shots DIR] [--scene NAME]  the game in a window (F12: a shot)\n"
@@ -92,11 +95,19 @@ bool hasDisplay() {
     return false;
 }
 
+// The workloads live beside the content of the source tree; the content folder may be a
+// link to it.
+std::string benchRoot(const std::string& content) {
+    std::error_code ec;
+    const fs::path real = fs::weakly_canonical(content, ec);
+    return ((ec ? fs::path(content) : real).parent_path() / "bench").string();
+}
+
 int bench(const Args& a, const std::string& content) {
     if (a.bench == "load") return benchLoad(content, a.frames > 0 ? a.frames : 20);
     if (a.bench == "draw") return benchDraw(content, a.frames > 0 ? a.frames : 120);
     if (a.bench == "park" || a.bench == "hose")
-        return benchWorkload(content + "/../bench", a.bench, a.frames > 0 ? a.frames : 6000);
+        return benchWorkload(benchRoot(content), a.bench, a.frames > 0 ? a.frames : 6000);
     if (a.bench == "carwash") return benchCarWash(content, a.frames > 0 ? a.frames : 6000);
     return usage("--bench: unknown workload \"" + a.bench + "\" (load, draw, park, hose, carwash)");
 }

@@ -8,6 +8,12 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+#ifndef PLAYHOUSE_INSTALLED_CONTENT
+#define PLAYHOUSE_INSTALLED_CONTENT "share/playhouse/content"
+#endif
+// Where `cmake --install` puts the content, under the prefix.
+constexpr const char* kInstalledContent = PLAYHOUSE_INSTALLED_CONTENT;
+
 Settings loadSettings(const std::string& contentRoot, bool wanted) {
     if (!wanted) return {};
     SettingsLoad load = Settings::load(fs::path(contentRoot) / "settings.json");
@@ -53,9 +59,12 @@ std::string findContentRoot(const char* argv0) {
     std::error_code ec;
     fs::path exe = fs::canonical("/proc/self/exe", ec);
     if (ec && argv0) exe = fs::absolute(argv0, ec);
+    // A build folder holds a link to the source tree's content; an installed game has its
+    // own under the prefix's data folder, beside its bin folder.
     for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
          dir = dir.parent_path()) {
-        if (fs::exists(dir / "content" / "scenes", ec)) return (dir / "content").string();
+        for (const fs::path& content : {dir / "content", dir / kInstalledContent})
+            if (fs::exists(content / "scenes", ec)) return content.string();
     }
     return "content";
 }

@@ -62,8 +62,9 @@ private:
     AppLifecycle::Token lifecycleToken_ = 0;
 };
 
-// The content folder: $PLAYHOUSE_CONTENT, else "content" beside or above the executable,
-// else "content" in the working folder.
+// The content folder: $PLAYHOUSE_CONTENT, else "content" (or an installed game's
+// "share/playhouse/content") beside or above the executable, else "content" in the
+// working folder.
 std::string findContentRoot(const char* argv0);
 
 }  // namespace engine
