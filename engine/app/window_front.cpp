@@ -115,7 +115,9 @@ void WindowLoop::handle(const SDL_Event& event) {
             parts_.renderer->invalidate();
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) shoot();
+            if (event.key.repeat != 0) break;
+            if (event.key.keysym.sym == SDLK_F12) shoot();
+            if (event.key.keysym.sym == SDLK_ESCAPE) host_.screen().leaveFullScreen();
             break;
         default:
             break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -128,13 +129,38 @@ void WindowVideo::present() {
     SDL_SetRenderTarget(renderer_, canvas_);
 }
 
+// SDL's own full screen leans on the window manager: on a display without one the window
+// kept its size while SDL drew for the whole display, cropping the canvas. Moving and
+// sizing a borderless window works with a window manager and without one, and SDL learns
+// the size the window really got.
 void WindowVideo::setFullScreen(bool fullScreen) {
-    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullScreen == fullScreen_) return;
+    if (fullScreen) {
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) {
+            logError(std::string("window: cannot go full screen: ") + SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        SDL_RaiseWindow(window_);
+        logInfo("window: full screen " + std::to_string(display.w) + "x" +
+                std::to_string(display.h));
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        logInfo("window: windowed " + std::to_string(windowed_.w) + "x" +
+                std::to_string(windowed_.h));
+    }
+    fullScreen_ = fullScreen;
 }
 
 void WindowVideo::setWindowSize(int width, int height) {
-    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0)
-        SDL_SetWindowSize(window_, width, height);
+    if (!fullScreen_) SDL_SetWindowSize(window_, width, height);
 }
 
 }  // namespace engine

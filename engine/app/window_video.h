@@ -27,6 +27,8 @@ public:
     // Drawing lands on the canvas; this shows it in the window's letterbox.
     void present();
 
+    // Full screen is a borderless window over the whole display the window is on, so the
+    // letterboxed canvas fits that display whether or not a window manager takes part.
     void setFullScreen(bool fullScreen);
     void setWindowSize(int width, int height);  // ignored while full screen
 
@@ -38,6 +40,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* canvas_ = nullptr;
+    bool fullScreen_ = false;
+    SDL_Rect windowed_{};  // where the window was before full screen
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 namespace engine {
 
 bool Screen::fullScreen() const {
+    if (left_) return false;
     switch (mode_) {
         case WindowMode::Auto:
             return fullScreenRequested_;
@@ -21,6 +22,14 @@ bool Screen::fullScreen() const {
 void Screen::requestFullScreen(bool fullScreen) {
     if (fullScreen == fullScreenRequested_) return;
     fullScreenRequested_ = fullScreen;
+    left_ = left_ && !fullScreen;
+    notify();
+}
+
+void Screen::leaveFullScreen() {
+    if (!fullScreen()) return;
+    left_ = true;
+    fullScreenRequested_ = false;
     notify();
 }
 
@@ -34,6 +43,7 @@ void Screen::setResolution(int width, int height, bool fullScreen) {
     if (resolution_ == request && fullScreenRequested_ == fullScreen) return;
     resolution_ = request;
     fullScreenRequested_ = fullScreen;
+    left_ = left_ && !fullScreen;
     notify();
 }
 

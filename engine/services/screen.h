@@ -41,6 +41,9 @@ public:
     bool fullScreenRequested() const { return fullScreenRequested_; }
     // What the window should be: the request, unless the window mode overrides it.
     bool fullScreen() const;
+    // The player's key for leaving full screen: windowed in every mode until the game
+    // asks for full screen again.
+    void leaveFullScreen();
 
     // As the game's scripts ask for it; the front applies it. Sizes that are not
     // positive are ignored with a warning.
@@ -56,6 +59,7 @@ private:
     WindowMode mode_;
     ScreenSize windowSize_;
     bool fullScreenRequested_ = false;
+    bool left_ = false;  // the player left full screen since the game last asked for it
     std::optional<ResolutionRequest> resolution_;
     Listener listener_;
 };

@@ -27,6 +27,25 @@ TEST(ScreenTest, WindowModeDecidesWhetherAFullScreenRequestApplies) {
     }
 }
 
+TEST(ScreenTest, LeavingFullScreenHoldsInEveryModeUntilTheGameAsksAgain) {
+    for (const WindowMode mode : {WindowMode::Auto, WindowMode::FullScreen}) {
+        Screen screen(mode);
+        int heard = 0;
+        screen.setListener([&](const Screen&) { ++heard; });
+        screen.requestFullScreen(true);
+        screen.leaveFullScreen();
+        EXPECT_FALSE(screen.fullScreen()) << windowModeName(mode);
+        screen.leaveFullScreen();  // already windowed: nothing to tell
+        EXPECT_EQ(heard, 2) << windowModeName(mode);
+        screen.setResolution(1280, 720, true);
+        EXPECT_TRUE(screen.fullScreen()) << windowModeName(mode) << ": the game asked again";
+    }
+    Screen windowed(WindowMode::Windowed);
+    windowed.leaveFullScreen();
+    windowed.setResolution(1280, 720, true);
+    EXPECT_FALSE(windowed.fullScreen());
+}
+
 TEST(ScreenTest, ListenerHearsEachChangeOnce) {
     Screen screen;
     int heard = 0;

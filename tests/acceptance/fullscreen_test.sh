@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Full screen under Xvfb, a display with no window manager, whose 16:10 shape letterboxes
+# the 1280 x 720 canvas: the window covers the whole display, a click where the letterbox
+# puts the demo scene's button presses it, and Escape leaves full screen.
+# Usage: fullscreen_test.sh PLAYHOUSE CONTENT_DIR
+set -u
+playhouse=$1
+content=$2
+screen_w=1920
+screen_h=1200
+# The demo scene's button in logical pixels, as in window_test.sh.
+button_x=870
+button_y=346
+
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
+work=$(mktemp -d)
+xvfb_pid="" game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "full screen test: $*" >&2
+    [ -s "$work/game.log" ] && { echo "--- game.log" >&2; tail -n 20 "$work/game.log" >&2; }
+    exit 1
+}
+
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; ++i)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
+done
+
+# The shipped content with the window mode that is always full screen.
+mkdir "$work/content"
+for entry in "$content"/*; do
+    [ "$(basename "$entry")" = settings.json ] || ln -s "$(cd "$entry" && pwd)" "$work/content/"
+done
+sed 's/"windowMode": *"[a-z]*"/"windowMode": "fullscreen"/' "$content/settings.json" \
+    >"$work/content/settings.json"
+grep -q '"windowMode": "fullscreen"' "$work/content/settings.json" || fail "no windowMode to set"
+export PLAYHOUSE_CONTENT=$work/content
+
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" \
+    2>"$work/xvfb.err" &
+xvfb_pid=$!
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
+export DISPLAY=":$(cat "$work/display")"
+
+"$playhouse" --scene Demo --log "$work/game.log" >"$work/game.out" 2>&1 &
+game_pid=$!
+wait_for 100 grep -qs "window: showing Demo" "$work/game.log" || fail "the window did not open"
+wait_for 50 grep -qs "window: full screen ${screen_w}x$screen_h" "$work/game.log" ||
+    fail "the window did not go full screen on the ${screen_w}x$screen_h display"
+window=$(xdotool search --onlyvisible --name '^Playhouse$' | head -n 1)
+[ -n "$window" ] || fail "no window named Playhouse on $DISPLAY"
+
+covers() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] && [ "$WIDTH" -eq "$screen_w" ] && [ "$HEIGHT" -eq "$screen_h" ]
+}
+wait_for 50 covers || fail "the full-screen window is ${WIDTH}x$HEIGHT at $X,$Y, not the display"
+
+# Where the letterbox of the whole display puts the button, in display pixels.
+read -r x y < <(awk -v w="$screen_w" -v h="$screen_h" -v bx="$button_x" -v by="$button_y" 'BEGIN {
+    s = w / 1280 < h / 720 ? w / 1280 : h / 720
+    printf "%d %d\n", (w - 1280 * s) / 2 + bx * s, (h - 720 * s) / 2 + by * s }')
+xdotool mousemove "$x" "$y" click 1
+wait_for 50 grep -qs "demo: button pressed" "$work/game.log" ||
+    fail "a click at $x,$y, where the letterboxed button is, pressed nothing"
+
+xdotool windowfocus --sync "$window" key Escape
+wait_for 50 grep -qs "window: windowed" "$work/game.log" || fail "Escape did not leave full screen"
+smaller() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" -lt "$screen_w" ] && [ "$HEIGHT" -lt "$screen_h" ]
+}
+wait_for 50 smaller || fail "after Escape the window still covers the display"
+
+kill -TERM "$game_pid"
+wait "$game_pid"
+code=$?
+game_pid=""
+[ "$code" -eq 0 ] || fail "the game exited with $code"
+echo "full screen test: passed"
