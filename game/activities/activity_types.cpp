@@ -4,7 +4,10 @@
 #include "game/activities/dino_scene.h"
 #include "game/activities/drag_items.h"
 #include "game/activities/music_manager.h"
+#include "game/activities/particles.h"
 #include "game/activities/plant.h"
+#include "game/activities/playing_area.h"
+#include "game/activities/running_bg.h"
 #include "game/activities/segment_distance_scale.h"
 #include "game/activities/water_gun.h"
 
@@ -17,6 +20,9 @@ void registerActivityTypes() {
     engine::registerType<DinoScene>();
     engine::registerType<WaterGun>();
     engine::registerType<SegmentDistanceScale>();
+    engine::registerType<PlayingArea>();
+    engine::registerType<Particles>();
+    engine::registerType<RunningBg>();
 }
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// An answer mark the child taps round: blank, tick, cross, nought and blank again, with a
+// sound at every tap; and a button that plays a particle effect with the same sound.
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/describe.h"
+#include "engine/render/particles.h"
+
+namespace game {
+
+class Particles : public engine::Described<Particles> {
+public:
+    static constexpr const char* kTypeName = "Particles";
+    static void describe(engine::TypeBuilder<Particles>& t);
+    struct Step;
+
+    engine::Ref<engine::ParticleSystem> particle;
+    engine::Ref<engine::AudioSource> sound;
+    engine::Ref<engine::GameObject> empty, tick, cross, zero;  // the four marks, one shown
+
+    void OnBtnPlant();
+    void OnBtnCLick();
+
+private:
+    void show(engine::Ref<engine::GameObject> Particles::*mark);
+};
+
+}  // namespace game
