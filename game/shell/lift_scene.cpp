@@ -19,11 +19,14 @@ namespace {
 
 constexpr double kClosingTime = 3;
 
-constexpr std::array<LiftScene::Floor, 4> kFloors = {{
+// "next3" is the top floor's button: it rides like the others instead of leaving the
+// fifth floor to an animation of the doors.
+constexpr std::array<LiftScene::Floor, 5> kFloors = {{
     {"next1", "SCENE1GETTRUE", "Scene5"},
     {"next2", "SCENE2GETTRUE", "Scene6"},
     {"pre1", "SCENE3GETTRUE", "Scene4"},
     {"pre2", "SCENE4GETTRUE", "Scene5"},
+    {"next3", "SCENE5GETTRUE", "5th Floor"},
 }};
 
 engine::Animator& animator(const engine::Ref<engine::GameObject>& lift) {

@@ -35,7 +35,7 @@ protected:
             buttons.item = item;
             buttons.count = setup.count;
             float x = -300;
-            for (const char* name : {"lift inddor", "next1", "next2", "pre1", "pre2"}) {
+            for (const char* name : {"lift inddor", "next1", "next2", "pre1", "pre2", "next3"}) {
                 button(name, c, {x, -200, 0}, panel, "OnBtnClick");
                 x += 150;
             }
@@ -95,14 +95,17 @@ INSTANTIATE_TEST_SUITE_P(Table, Rides,
                                            Ride{"next2", Start::Closed, "Scene6"},
                                            Ride{"pre1", Start::Closed, "Scene4"},
                                            Ride{"pre2", Start::Closed, "Scene5"},
+                                           Ride{"next3", Start::Closed, "5th Floor"},
                                            Ride{"next1", Start::OpenByButton, "Scene5"},
                                            Ride{"next2", Start::OpenByButton, "Scene6"},
                                            Ride{"pre1", Start::OpenByButton, "Scene4"},
                                            Ride{"pre2", Start::OpenByButton, "Scene5"},
+                                           Ride{"next3", Start::OpenByButton, "5th Floor"},
                                            Ride{"next1", Start::OpenOnArrival, "Scene5"},
                                            Ride{"next2", Start::OpenOnArrival, "Scene6"},
                                            Ride{"pre1", Start::OpenOnArrival, "Scene4"},
-                                           Ride{"pre2", Start::OpenOnArrival, "Scene5"}),
+                                           Ride{"pre2", Start::OpenOnArrival, "Scene5"},
+                                           Ride{"next3", Start::OpenOnArrival, "5th Floor"}),
                          rideName);
 
 TEST_F(Lift, TheDoorButtonAlternatesOpenAndClose) {
