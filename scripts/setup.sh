@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core
   xvfb xdotool xauth
   clang-format
+  clang libclang-rt-14-dev
 )
 
 missing=()

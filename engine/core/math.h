@@ -36,8 +36,8 @@ inline Vec3 rotateZ(Vec3 v, float degrees) {
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     friend bool operator==(Color, Color) = default;
-    friend Color operator*(Color a, Color b) {
-        return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+    friend Color operator*(Color x, Color y) {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
     }
 };
 

@@ -63,7 +63,7 @@ void Runtime::runStarts() {
         if (!registry_.find(owner) || script->started_ || !script->isActiveAndEnabled()) continue;
         script->started_ = true;
         structureChanged();
-        guard(*script, "start", [script] { script->start(); });
+        guard(*script, "start", [s = script] { s->start(); });
     }
     scratch_.clear();
 }
@@ -86,7 +86,7 @@ void Runtime::runFrameHandlers() {
     scratch_.assign(frameList_.begin(), frameList_.end());
     for (auto [owner, script] : scratch_) {
         if (!registry_.find(owner) || !script->isActiveAndEnabled()) continue;
-        guard(*script, "frame", [script] { script->frame(); });
+        guard(*script, "frame", [s = script] { s->frame(); });
     }
     scratch_.clear();
 }
@@ -374,7 +374,7 @@ void Runtime::appPause(bool paused) {
     });
     for (auto [owner, script] : scripts) {
         if (!registry_.find(owner)) continue;
-        guard(*script, paused ? "pause" : "resume", [&] { script->appPause(paused); });
+        guard(*script, paused ? "pause" : "resume", [s = script, paused] { s->appPause(paused); });
     }
 }
 

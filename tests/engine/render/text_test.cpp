@@ -62,7 +62,6 @@ struct LookCase {
     TextStyle style;
     Placement at;
     bool rasterisesAgain;
-    friend void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // After one label is cached, only a change in what the glyphs look like makes

@@ -45,6 +45,9 @@ inline json box(float w, float h) {
 
 // A named object at a canvas position with the given components.
 inline json thing(const std::string& name, Vec2 at, json components = json::array()) {
+    // `{box(60, 40)}` means one component, but clang takes the braces around a single json
+    // as a copy of it, where GCC makes a list: a lone component becomes a list either way.
+    if (components.is_object()) components = json::array({components});
     return {{"name", name}, {"id", name}, {"position", {at.x, at.y}}, {"components", components}};
 }
 

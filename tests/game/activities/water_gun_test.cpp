@@ -58,11 +58,11 @@ protected:
                               {"spritesCompressor", json::array()}},
                              {{"type", "Animator"}, {"controller", "nozzle"}},
                              box(60, 40)});
-        nozzle["children"] = {thing("splash2", kSplash)};
+        nozzle["children"] = json::array({thing("splash2", kSplash)});
         json hoseParts = {thing("Seg3 holder", {}), thing("Gun", {})};
         hoseParts[0]["name"] = "Hose";
-        hoseParts[0]["children"] = {segment};
-        hoseParts[1]["children"] = {nozzle};
+        hoseParts[0]["children"] = json::array({segment});
+        hoseParts[1]["children"] = json::array({nozzle});
         hoseParts.push_back(end);
         json roots = {{{"name", "Main Camera"},
                        {"position", {0, 0, -10}},
