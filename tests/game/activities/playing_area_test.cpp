@@ -125,7 +125,9 @@ TEST_P(MachineTurns, PlayTheirAnimationShowTheTextForSixSecondsThenOfferTheNext)
     EXPECT_FALSE(shown(text));
     EXPECT_TRUE(shown(next));
     for (int other = 1; other <= 3; ++other) {
-        if (other != t.next) EXPECT_FALSE(shown("HammerButton" + std::to_string(other))) << other;
+        if (other != t.next) {
+            EXPECT_FALSE(shown("HammerButton" + std::to_string(other))) << other;
+        }
     }
 }
 
