@@ -1,9 +1,12 @@
 #include "engine/app/cli.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "engine/app/engine_types.h"
 #include "engine/app/game_host.h"
 #include "engine/app/headless.h"
+#include "engine/app/monkey.h"
 #include "engine/app/window_front.h"
 
 namespace engine {
@@ -29,6 +33,7 @@ constexpr const char* kUsage =
     "       playhouse --headless --play FILE [--shots DIR] [--dump FILE]\n"
     "       playhouse --headless --shots DIR [--scene NAME] [--frames N]\n"
     "       playhouse --headless [--scene NAME] [--frames N]\n"
+    "       playhouse --headless --monkey SEED [--events N]\n"
     "       playhouse --check\n"
     "       playhouse --bench load|draw|park|hose|carwash [--frames N]\n"
     "       any of them with --log FILE: the log appended to FILE as well\n";
@@ -42,7 +47,18 @@ struct Args {
     bool headless = false, check = false;
     std::string bench, play, shots, dump, log, scene;
     int frames = -1;
+    long long monkey = -1;  // the seed; -1: no monkey
+    int events = 2000;
 };
+
+// A whole number in [low, high], or nullopt.
+std::optional<long long> wholeNumber(const std::string& text, long long low, long long high) {
+    char* end = nullptr;
+    errno = 0;
+    const long long n = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE || n < low || n > high) return std::nullopt;
+    return n;
+}
 
 bool parse(int argc, char** argv, Args& a, std::string& problem) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -72,6 +88,20 @@ bool parse(int argc, char** argv, Args& a, std::string& problem) {
             if (!value(a.scene)) return false;
         } else if (args[i] == "--log") {
             if (!value(a.log)) return false;
+        } else if (args[i] == "--monkey" || args[i] == "--events") {
+            const bool seed = args[i] == "--monkey";
+            if (!value(text)) return false;
+            const auto n = wholeNumber(text, seed ? 0 : 1, seed ? (1ll << 62) : 100'000'000);
+            if (!n) {
+                problem = std::string(seed ? "--monkey: expected a seed (a whole number)"
+                                           : "--events: expected a whole number of events") +
+                          ", found \"" + text + "\"";
+                return false;
+            }
+            if (seed)
+                a.monkey = *n;
+            else
+                a.events = static_cast<int>(*n);
         } else if (args[i] == "--frames") {
             if (!value(text)) return false;
             char* end = nullptr;
@@ -135,8 +165,17 @@ int windowOrDemo(const Args& a, const std::string& content) {
     return runHeadless({.contentRoot = content, .playFile = content + "/play/demo.play"});
 }
 
+// Characters and items carry these tags in the shipped content.
+int monkey(const Args& a, const std::string& content) {
+    return runMonkey({.contentRoot = content,
+                      .seed = static_cast<std::uint64_t>(a.monkey),
+                      .events = a.events,
+                      .watchedTags = {"Player", "item"}});
+}
+
 int run(const Args& a, const std::string& content) {
     if (a.check) return checkContent(content);
+    if (a.monkey >= 0) return monkey(a, content);
     if (!a.bench.empty()) return bench(a, content);
     if (a.headless || !a.play.empty()) return headless(a, content);
     return windowOrDemo(a, content);

@@ -1,0 +1,25 @@
+#pragma once
+// `playhouse --headless --monkey SEED [--events N]`: a child who never stops. Random taps,
+// drags, several fingers at once (some never lifted), long presses, scene hops, the app
+// sent to the background and back, the network and the ad fill flipped and ads closed,
+// over every shipped scene. It stops at the first logged error or a watched object (a
+// character or an item) lost off the screen for good, naming the seed and the event.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct MonkeyOptions {
+    std::string contentRoot;
+    std::uint64_t seed = 1;
+    int events = 2000;
+    // Objects with these tags must not stay off the screen.
+    std::vector<std::string> watchedTags;
+};
+
+// 0 when every event went by without a fault, 1 at the first fault.
+int runMonkey(const MonkeyOptions& options);
+
+}  // namespace engine
