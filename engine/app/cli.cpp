@@ -13,6 +13,7 @@
 
 #include "engine/app/bench_carwash.h"
 #include "engine/app/bench_draw.h"
+#include "engine/app/bench_items.h"
 #include "engine/app/bench_load.h"
 #include "engine/app/bench_workload.h"
 #include "engine/app/check.h"
@@ -35,7 +36,7 @@ constexpr const char* kUsage =
     "       playhouse --headless [--scene NAME] [--frames N]\n"
     "       playhouse --headless --monkey SEED [--events N]\n"
     "       playhouse --check\n"
-    "       playhouse --bench load|draw|park|hose|carwash [--frames N]\n"
+    "       playhouse --bench load|draw|park|hose|carwash|items [--frames N]\n"
     "       any of them with --log FILE: the log appended to FILE as well\n";
 
 int usage(const std::string& problem) {
@@ -139,7 +140,9 @@ int bench(const Args& a, const std::string& content) {
     if (a.bench == "park" || a.bench == "hose")
         return benchWorkload(benchRoot(content), a.bench, a.frames > 0 ? a.frames : 6000);
     if (a.bench == "carwash") return benchCarWash(content, a.frames > 0 ? a.frames : 6000);
-    return usage("--bench: unknown workload \"" + a.bench + "\" (load, draw, park, hose, carwash)");
+    if (a.bench == "items") return benchItems(benchRoot(content), a.frames > 0 ? a.frames : 6000);
+    return usage("--bench: unknown workload \"" + a.bench +
+                 "\" (load, draw, park, hose, carwash, items)");
 }
 
 // Pictures of every scene are taken 6 s in: after the loading panel has gone.
