@@ -46,7 +46,7 @@ done
 # The shipped content with the window mode that is always full screen.
 mkdir "$work/content"
 for entry in "$content"/*; do
-    [ "$(basename "$entry")" = settings.json ] || ln -s "$(cd "$entry" && pwd)" "$work/content/"
+    [ "$(basename "$entry")" = settings.json ] || ln -s "$(readlink -f "$entry")" "$work/content/"
 done
 sed 's/"windowMode": *"[a-z]*"/"windowMode": "fullscreen"/' "$content/settings.json" \
     >"$work/content/settings.json"
