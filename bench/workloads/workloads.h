@@ -1,5 +1,6 @@
 #pragma once
-// The benchmark workloads' scripts, for `playhouse --bench park|hose`.
+// The benchmark workloads' scripts, for `playhouse --bench park|hose`, and the extra
+// views that `--bench draw` measures.
 
 namespace workloads {
 

@@ -8,4 +8,12 @@ namespace engine {
 
 int benchDraw(const std::string& contentRoot, int frames);
 
+// A scene drawn with one of its hidden objects shown (a full-screen panel that a press
+// opens), measured after the scenes as they load. `shown` is a path from the scene root.
+struct DrawView {
+    std::string scene;
+    std::string shown;
+};
+void addDrawView(DrawView view);
+
 }  // namespace engine
