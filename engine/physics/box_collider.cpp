@@ -1,12 +1,24 @@
 #include "engine/physics/box_collider.h"
 
+#include <string>
+
 #include "engine/physics/physics_state.h"
 
 namespace engine {
 
+namespace {
+// Box2D keeps 16 bits of each.
+std::string sixteenBits(const FieldValue& v) {
+    const int n = std::get<int>(v);
+    return n >= 0 && n <= 0xFFFF ? std::string() : "expected a number from 0 to 65535 (16 bits)";
+}
+}  // namespace
+
 void BoxCollider2D::describe(TypeBuilder<BoxCollider2D>& t) {
     t.field("size", &BoxCollider2D::size_).field("offset", &BoxCollider2D::offset_);
     t.field("sensor", &BoxCollider2D::sensor_);
+    t.field("category", &BoxCollider2D::category_).check(sixteenBits);
+    t.field("collidesWith", &BoxCollider2D::collidesWith_).check(sixteenBits);
 }
 
 void BoxCollider2D::onEnable() {

@@ -6,6 +6,9 @@
 // A sensor box stops nothing and weighs nothing: it only notices what it overlaps, and
 // its contacts are told to its own object, not to the object of the body that carries
 // it, so a spot on a character (a hand, the face) never acts as the character itself.
+//
+// Two boxes meet only when each one's `collidesWith` bits hold the other's `category` bit
+// (Box2D's category and mask): a chain can be kept to itself, away from the furniture.
 
 #include "engine/core/describe.h"
 #include "engine/core/math.h"
@@ -28,6 +31,13 @@ public:
     Vec2 offset() const { return offset_.xy(); }
     bool sensor() const { return sensor_; }
     void setSensor(bool sensor) { sensor_ = sensor; }  // before the collider is enabled
+    int category() const { return category_; }
+    int collidesWith() const { return collidesWith_; }
+    // Before the collider is enabled.
+    void setCategory(int bits, int collidesWith) {
+        category_ = bits;
+        collidesWith_ = collidesWith;
+    }
     void setOffset(Vec2 offset) {
         offset_ = {offset.x, offset.y, 0};
         changed_ = true;
@@ -43,7 +53,9 @@ private:
 
     Vec3 size_{1, 1, 0};
     Vec3 offset_{};
-    bool sensor_ = false;  // content's setting, read when the fixture is built
+    bool sensor_ = false;        // content's setting, read when the fixture is built
+    int category_ = 1;           // likewise
+    int collidesWith_ = 0xFFFF;  // likewise
     NoCopy<PhysicsSlot> slot_;
     bool changed_ = true;  // size or offset set since the fixture was last fitted
 };

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -133,6 +134,8 @@ void PhysicsState::buildCollider(int index) {
     def.shape = &shape;
     def.isSensor = c.component->sensor_;
     def.density = def.isSensor ? 0.0f : 1.0f;
+    def.filter.categoryBits = static_cast<std::uint16_t>(c.component->category_);
+    def.filter.maskBits = static_cast<std::uint16_t>(c.component->collidesWith_);
     def.userData.pointer = idOf(index);
     c.fixture = on->CreateFixture(&def);
     if (c.body >= 0) refreshMass(bodies_[c.body]);

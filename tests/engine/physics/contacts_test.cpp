@@ -68,6 +68,21 @@ TEST_F(PhysicsTest, ASensorStopsNothingAndTellsOnlyItsOwnObject) {
     EXPECT_NEAR(transform("ball").position().y, 0.6f, 0.02f) << "fell through the hand";
 }
 
+TEST_F(PhysicsTest, BoxesMeetOnlyWhenEachCollidesWithTheOthersCategory) {
+    // A chain link kept to its own kind falls through the floor onto a floor of its kind;
+    // a plain box still lands on the floor.
+    load([&] {
+        box("floor", {0, 0}, {10, 1}, Static);
+        box("own floor", {0, -3}, {10, 1}, Static).getComponent<BoxCollider2D>().setCategory(2, 2);
+        box("link", {-2, 2}, {1, 1}, Dynamic).getComponent<BoxCollider2D>().setCategory(2, 2);
+        box("plain", {2, 2}, {1, 1}, Dynamic);
+    });
+    steps(180);
+    EXPECT_NEAR(transform("link").position().y, -2.0f, 0.02f);
+    EXPECT_NEAR(transform("plain").position().y, 1.0f, 0.02f);
+    EXPECT_EQ(touches("link").others, Names{"own floor"});
+}
+
 TEST_F(PhysicsTest, AFailingOrDestroyingHandlerEndsOnlyItself) {
     load([&] {
         box("floor1", {-3, 0}, {2, 1}, Static);
