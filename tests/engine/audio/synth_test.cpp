@@ -106,7 +106,6 @@ TEST(Synth, NoiseSoundsAreTheSameEveryTime) {
 TEST(Synth, TheTuneLoopsWithoutASeam) {
     const ClipResult tune = synthesize("tune");
     const std::vector<float>& s = tune.clip->samples;
-    EXPECT_GE(tune.clip->seconds(), 4.0f);
     const auto bend = [](float before, float at, float after) {
         return std::fabs(after - 2 * at + before);
     };
@@ -117,6 +116,16 @@ TEST(Synth, TheTuneLoopsWithoutASeam) {
     EXPECT_LE(bend(s[n - 2], s[n - 1], s[0]), sharpest);
     EXPECT_LE(bend(s[n - 1], s[0], s[1]), sharpest);
     EXPECT_GT(peak(s, n - kMixRate / 2), 0.01f);  // still sounding into the loop point
+}
+
+// The music plays for as long as a child does: a tune of half a minute or more, whose
+// second half is not the first again.
+TEST(Synth, TheTuneRunsHalfAMinuteBeforeItRepeats) {
+    const ClipResult tune = synthesize("tune");
+    EXPECT_GE(tune.clip->seconds(), 30.0f);
+    const std::vector<float>& s = tune.clip->samples;
+    const std::size_t half = s.size() / 2;
+    EXPECT_FALSE(std::equal(s.begin(), s.begin() + half, s.begin() + half));
 }
 
 }  // namespace
