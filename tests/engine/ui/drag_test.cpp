@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/drag_trigger.h"
 #include "ui_fixture.h"
 
 namespace enginetest {
@@ -149,6 +150,28 @@ TEST_F(DragTest, TwoFingersDragTwoCharactersAtOnce) {
         const bool boyLine = line.starts_with("boy:");
         EXPECT_EQ(boyLine, line.ends_with("#1")) << line;
     }
+}
+
+// Content binds operations to a pick-up and a let-go beside the object's own drag script;
+// a press and release without a drag runs neither.
+TEST_F(DragTest, ADragTriggerRunsItsCallsWhenTheDragBeginsAndEnds) {
+    GameObject& girl = object("girl");
+    image(girl);
+    dragged(girl, "girl");
+    Clicked& sounds = clicked(girl, "sounds");
+    DragTrigger& trigger = girl.addComponent<DragTrigger>();
+    trigger.onBeginDrag = {call(girl, "A"), call(girl, "Fail"), call(girl, "Count")};
+    trigger.onEndDrag = {call(girl, "B")};
+    tap(screenOf({}));
+    EXPECT_EQ(journal(), Lines{});
+
+    press(screenOf({}));
+    moveTo(screenOf({1, 0, 0}));
+    moveTo(screenOf({2, 0, 0}));
+    release();
+    EXPECT_EQ(journal(), (Lines{"girl:begin 712,360", "sounds:A", "girl:drag 712,360",
+                                "girl:drag 784,360", "girl:end 784,360", "sounds:B"}));
+    EXPECT_EQ(sounds.count, 1) << "a failing call ends only itself";
 }
 
 // A second finger on a held object does nothing to it: one drag, one drag end.

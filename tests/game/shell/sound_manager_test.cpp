@@ -8,6 +8,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_folder.h"
 #include "engine/content/scene_library.h"
+#include "game/shell/sound_cue.h"
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -87,6 +88,23 @@ protected:
 
     SceneLibrary library{content.root.string()};
 };
+
+// A later scene's own manager is gone as it loads: its controls play through a cue,
+// which reaches the manager that survived.
+TEST_F(Sound, ACueInALaterScenePlaysOnTheSurvivingManager) {
+    content.write("scenes/Cued.json",
+                  scene(playing("other"), R"(".")",
+                        R"({ "name": "Cue", "components": [ { "type": "SoundCue" } ] })"));
+    load("Home");
+    frames(2);
+    load("Cued");
+    frames(2);
+    ASSERT_EQ(managers(), 1);
+    rt.findObject("Cue")->getComponent<game::SoundCue>().PlayClickSound();
+    frames(1);
+    EXPECT_EQ(voices(), 2) << "the music and the click";
+    EXPECT_NEAR(level(), kMusic + 0.06f, 1e-4);
+}
 
 TEST_F(Sound, TheFirstManagerStaysAcrossLoadsAndLaterCopiesRemoveThemselves) {
     load("Home");

@@ -1,0 +1,20 @@
+#pragma once
+// Plays the surviving sound manager's effects for scene content: a scene's own copy of the
+// manager removes itself as it is created, so controls and triggers bind their sounds to
+// a cue on their own object instead. Nothing happens while no manager exists.
+
+#include "engine/core/describe.h"
+
+namespace game {
+
+class SoundCue : public engine::Described<SoundCue> {
+public:
+    static constexpr const char* kTypeName = "SoundCue";
+    static void describe(engine::TypeBuilder<SoundCue>& t);
+
+    void PlayItemClickSound();
+    void PlaySwipeSound();
+    void PlayClickSound();
+};
+
+}  // namespace game
