@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/contact_trigger.h"
 #include "physics_fixture.h"
 
 namespace physicstest {
@@ -27,6 +28,33 @@ TEST_F(PhysicsTest, BoxesLandingBeginOneContactEachEvenInTheSameStep) {
         const Touches& slot = *find("slot").findComponent<Touches>(i);
         EXPECT_EQ(sorted(slot.others), (Names{"a", "b"})) << "script " << i;
     }
+}
+
+// Counts the calls a trigger makes.
+class Bell : public Described<Bell> {
+public:
+    static constexpr const char* kTypeName = "Bell";
+    static void describe(TypeBuilder<Bell>& t) { t.operation("Ring", &Bell::Ring); }
+    int rings = 0;
+    void Ring() { ++rings; }
+};
+
+// A falling box rings once for the tagged seat it lands on and not for the untagged floor.
+TEST_F(PhysicsTest, AContactTriggerRunsItsCallsForObjectsWithItsTag) {
+    load([&] {
+        box("floor", {0, 0}, {10, 0.5f}, Static);
+        box("seat", {2, 1}, {1, 0.5f}, Static).setTag("seat");
+        for (float x : {-2.0f, 2.0f}) {
+            GameObject& ball = box(x < 0 ? "left" : "right", {x, 3}, {0.5f, 0.5f}, Dynamic);
+            ball.addComponent<Bell>();
+            ContactTrigger& trigger = ball.addComponent<ContactTrigger>();
+            trigger.tag = "seat";
+            trigger.onContact = {{{ball.id(), -1}, "Ring"}};
+        }
+    });
+    steps(120);
+    EXPECT_EQ(find("left").getComponent<Bell>().rings, 0) << "the floor has no tag";
+    EXPECT_EQ(find("right").getComponent<Bell>().rings, 1);
 }
 
 TEST_F(PhysicsTest, ContactsReachTheColliderObjectAndTheObjectCarryingItsBody) {
