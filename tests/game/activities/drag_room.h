@@ -30,6 +30,7 @@
 #include "engine/render/animation_system.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
+#include "game/content_folder.h"
 #include "game/register_types.h"
 
 namespace activitytest {
@@ -63,11 +64,7 @@ protected:
         runtime.addSystem(animation);
         runtime.addSystem(audio);
     }
-    ~DragRoom() override {
-        Log::remove(log);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    ~DragRoom() override { Log::remove(log); }
 
     // Loads a scene whose canvas holds `objects`, with `defaults` for the scripts' fields.
     void load(const json& objects, const json& defaults = json::object()) {
@@ -78,7 +75,7 @@ protected:
                {"position", {0, 0, -10}},
                {"components", {{{"type", "Camera"}, {"orthographicSize", 5}}}}},
               {{"name", "Canvas"}, {"id", "Canvas"}, {"scale", 0.01}, {"children", objects}}}}};
-        std::ofstream(folder_ / "scenes" / "Room.json") << scene.dump(2);
+        content.write("scenes/Room.json", scene);
         ASSERT_TRUE(runtime.loadNow("Room")) << ::testing::PrintToString(log->texts());
         frames(2);
     }
@@ -150,25 +147,14 @@ protected:
     }
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 
-    // A content folder of the test's own, removed afterwards.
-    static std::filesystem::path makeFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("activities_") + test->test_suite_name() + "_" +
-                           test->name() + "_" + std::to_string(std::random_device{}());
-        std::replace(name.begin(), name.end(), '/', '_');
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
-        std::filesystem::create_directories(folder / "scenes");
-        return folder;
-    }
-
     std::shared_ptr<MemorySink> log = std::make_shared<MemorySink>();
-    std::filesystem::path folder_ = makeFolder();
+    gametest::ContentFolder content;
     // The systems outlive the objects the runtime destroys.
     PhysicsWorld physics;
     AnimationSystem animation;
-    AudioSystem audio{AudioOutput::Silent, folder_};
+    AudioSystem audio{AudioOutput::Silent, content.path()};
     EventSystem events;
-    SceneLibrary library{folder_.string()};
+    SceneLibrary library{content.path().string()};
     Runtime runtime;
 };
 

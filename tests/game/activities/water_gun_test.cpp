@@ -73,7 +73,7 @@ protected:
             json mask = {{"name", "Mask"}, {"children", json::array({stainsHolder})}};
             roots.push_back({{"name", "CAR"}, {"scale", 0.01}, {"children", json::array({mask})}});
         }
-        std::ofstream(folder_ / "scenes" / "Wash.json") << json{{"objects", roots}}.dump(2);
+        content.write("scenes/Wash.json", json{{"objects", roots}});
         ASSERT_TRUE(runtime.loadNow("Wash")) << ::testing::PrintToString(log->texts());
         frames(1);
     }

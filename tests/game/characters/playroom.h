@@ -35,6 +35,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "game/characters/character.h"
+#include "game/content_folder.h"
 #include "game/register_types.h"
 #include "game/shell/static_variable.h"
 #include "playroom_scene.h"
@@ -51,34 +52,7 @@ constexpr float kPixelsPerUnit = 100;
 constexpr float kFloorTop = -4.6f;
 constexpr float kHalfHeight = 0.49f;
 
-// A folder of the test's own, removed afterwards.
-class ContentFolder {
-public:
-    ContentFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("characters_") + test->test_suite_name() + "_" +
-                           test->name() + "_" + std::to_string(std::random_device{}());
-        std::replace(name.begin(), name.end(), '/', '_');
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::create_directories(path_ / "scenes");
-        std::filesystem::create_directories(path_ / "prefabs");
-        std::filesystem::create_directories(path_ / "animations");
-    }
-    ~ContentFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ContentFolder(const ContentFolder&) = delete;
-    ContentFolder& operator=(const ContentFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    void write(const std::string& relative, const json& content) const {
-        std::ofstream(path_ / relative) << content.dump(2);
-    }
-
-private:
-    std::filesystem::path path_;
-};
+using gametest::ContentFolder;
 
 class PlayroomTest : public ::testing::Test {
 protected:

@@ -34,6 +34,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/particles.h"
 #include "engine/ui/event_system.h"
+#include "game/content_folder.h"
 #include "game/items/item_in_hand.h"
 #include "game/register_types.h"
 
@@ -153,33 +154,7 @@ inline json room(const std::vector<json>& extras) {
         {"objects", {{{"name", "Canvas"}, {"scale", 1 / kPixelsPerUnit}, {"children", canvas}}}}};
 }
 
-// A folder of the test's own, removed afterwards.
-class ContentFolder {
-public:
-    ContentFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("items_") + test->test_suite_name() + "_" + test->name() +
-                           "_" + std::to_string(std::random_device{}());
-        std::replace(name.begin(), name.end(), '/', '_');
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::create_directories(path_ / "scenes");
-        std::filesystem::create_directories(path_ / "prefabs");
-    }
-    ~ContentFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ContentFolder(const ContentFolder&) = delete;
-    ContentFolder& operator=(const ContentFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    void write(const std::string& relative, const json& content) const {
-        std::ofstream(path_ / relative) << content.dump(2);
-    }
-
-private:
-    std::filesystem::path path_;
-};
+using gametest::ContentFolder;
 
 class ItemRoomTest : public ::testing::Test {
 protected:

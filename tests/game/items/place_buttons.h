@@ -30,6 +30,7 @@
 #include "engine/render/particles.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "game/content_folder.h"
 #include "game/items/buttons.h"
 #include "game/items/item_types.h"
 
@@ -61,30 +62,16 @@ inline std::set<std::string> playedStates() {
     return states;
 }
 
-// A content folder of the test's own with the controller "fittings", removed afterwards.
-struct ContentFolder {
-    ContentFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-        for (char& c : name)
-            if (c == '/') c = '-';
-        root = std::filesystem::temp_directory_path() /
-               ("playhouse-buttons-" + name + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "animations");
-        nlohmann::json states = nlohmann::json::object();
-        states["idle"] = {{"tracks", {{"scale", {{0, 1}}}}}};
-        for (const std::string& state : playedStates())
-            states[state] = {{"length", 1}, {"tracks", {{"scale", {{0, 1}, {1, 1}}}}}};
-        std::ofstream(root / "animations" / "fittings.json")
-            << nlohmann::json{{"default", "idle"}, {"states", states}}.dump();
-    }
-    ~ContentFolder() { std::filesystem::remove_all(root); }
-    ContentFolder(const ContentFolder&) = delete;
-    ContentFolder& operator=(const ContentFolder&) = delete;
+// The controller "fittings": every state a row plays, each a second long.
+inline nlohmann::json fittingsController() {
+    nlohmann::json states = nlohmann::json::object();
+    states["idle"] = {{"tracks", {{"scale", {{0, 1}}}}}};
+    for (const std::string& state : playedStates())
+        states[state] = {{"length", 1}, {"tracks", {{"scale", {{0, 1}, {1, 1}}}}}};
+    return {{"default", "idle"}, {"states", states}};
+}
 
-    std::filesystem::path root;
-};
+using gametest::ContentFolder;
 
 struct Layout {
     std::vector<std::string> buttons;
@@ -99,7 +86,8 @@ protected:
         registerEngineTypes();
         game::registerItemTypes();
         Log::add(log);
-        AnimationLibrary::setContentRoot(content.root.string());
+        content.write("animations/fittings.json", fittingsController());
+        AnimationLibrary::setContentRoot(content.path().string());
         rt.setSceneSource(&scene.scenes);
         rt.addSystem(events);
         rt.addSystem(animation);
@@ -181,7 +169,7 @@ protected:
     ContentFolder content;
     EventSystem events;
     AnimationSystem animation;
-    AudioSystem audio{AudioOutput::Silent, content.root};
+    AudioSystem audio{AudioOutput::Silent, content.path()};
     Runtime rt;
     enginetest::BuiltScene scene{rt};
 

@@ -28,6 +28,7 @@
 #include "engine/services/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "game/content_folder.h"
 #include "game/shell/shell_types.h"
 #include "game/shell/static_variable.h"
 
@@ -75,30 +76,7 @@ inline constexpr const char* kLiftController = R"({
     }
 })";
 
-// A content folder of the test's own, removed afterwards.
-struct ContentFolder {
-    ContentFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-        for (char& c : name)
-            if (c == '/') c = '-';
-        root = std::filesystem::temp_directory_path() /
-               ("playhouse-shell-" + name + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
-        for (const char* dir : {"animations", "scenes", "prefabs"})
-            std::filesystem::create_directories(root / dir);
-        write("animations/lift.json", kLiftController);
-    }
-    ~ContentFolder() { std::filesystem::remove_all(root); }
-    ContentFolder(const ContentFolder&) = delete;
-    ContentFolder& operator=(const ContentFolder&) = delete;
-
-    void write(const std::string& relative, const std::string& text) const {
-        std::ofstream(root / relative) << text;
-    }
-
-    std::filesystem::path root;
-};
+using gametest::ContentFolder;
 
 class ShellTest : public ::testing::Test {
 protected:
@@ -108,7 +86,8 @@ protected:
         game::StaticVariable::characterName.clear();
         journal().clear();
         Log::add(log);
-        AnimationLibrary::setContentRoot(content.root.string());
+        content.writeText("animations/lift.json", kLiftController);
+        AnimationLibrary::setContentRoot(content.path().string());
         Services::install(&services);
         rt.setSceneSource(&scenes);
         rt.addSystem(events);
@@ -216,7 +195,7 @@ protected:
     // The systems outlive the runtime's objects.
     EventSystem events;
     AnimationSystem animation;
-    AudioSystem audio{AudioOutput::Silent, content.root};
+    AudioSystem audio{AudioOutput::Silent, content.path()};
     enginetest::LambdaScenes scenes;
     Runtime rt;
 

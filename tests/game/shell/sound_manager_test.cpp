@@ -35,7 +35,7 @@ constexpr float kMusic = 0.25f, kOtherMusic = 0.125f;
 class Sound : public ShellTest {
 protected:
     Sound() {
-        const auto sounds = content.root / "sounds";
+        const auto sounds = content.path() / "sounds";
         std::filesystem::create_directories(sounds);
         writeConstantWav(sounds / "music.wav", 20, kMusic);
         writeConstantWav(sounds / "other.wav", 20, kOtherMusic);
@@ -44,13 +44,14 @@ protected:
         rt.setSceneSource(&library);
 
         // Background is the manager's own source, playing the music.
-        content.write("scenes/Home.json", scene(playing("music"), R"(".")", named("Home")));
-        content.write("scenes/Park.json", scene(playing("other"), R"(".")", named("Park")));
+        content.writeText("scenes/Home.json", scene(playing("music"), R"(".")", named("Home")));
+        content.writeText("scenes/Park.json", scene(playing("other"), R"(".")", named("Park")));
         // Background is a source of its own; the manager's source plays only effects.
-        content.write("scenes/Effects.json",
-                      scene(R"({ "type": "AudioSource" })", R"("./Music")",
-                            R"({ "name": "Radio", "components": [ { "type": "AudioSource" } ] })"));
-        content.write("scenes/Empty.json", R"({ "objects": [ { "name": "Nothing" } ] })");
+        content.writeText(
+            "scenes/Effects.json",
+            scene(R"({ "type": "AudioSource" })", R"("./Music")",
+                  R"({ "name": "Radio", "components": [ { "type": "AudioSource" } ] })"));
+        content.writeText("scenes/Empty.json", R"({ "objects": [ { "name": "Nothing" } ] })");
     }
 
     static std::string playing(const std::string& music) {
@@ -86,15 +87,15 @@ protected:
     }
     int voices() const { return audio.engine().silentMixer()->activeVoices(); }
 
-    SceneLibrary library{content.root.string()};
+    SceneLibrary library{content.path().string()};
 };
 
 // A later scene's own manager is gone as it loads: its controls play through a cue,
 // which reaches the manager that survived.
 TEST_F(Sound, ACueInALaterScenePlaysOnTheSurvivingManager) {
-    content.write("scenes/Cued.json",
-                  scene(playing("other"), R"(".")",
-                        R"({ "name": "Cue", "components": [ { "type": "SoundCue" } ] })"));
+    content.writeText("scenes/Cued.json",
+                      scene(playing("other"), R"(".")",
+                            R"({ "name": "Cue", "components": [ { "type": "SoundCue" } ] })"));
     load("Home");
     frames(2);
     load("Cued");
