@@ -39,12 +39,13 @@ const std::string kPadding = "padding-" + std::string(4000, 'x');
 }
 
 // What the store writes for these values, byte for byte.
-std::string savedText(const TempDir& scratch, int count, std::optional<int> padding) {
+// (No std::optional here: GCC 12 gives a false maybe-uninitialized for it when optimising.)
+std::string savedText(const TempDir& scratch, int count, bool padded, int padding) {
     const auto file = scratch / "expected.json";
     std::filesystem::remove(file);
     Preferences store(file);
     store.setInt("count", count);
-    if (padding) store.setInt(kPadding, *padding);
+    if (padded) store.setInt(kPadding, padding);
     return readText(file);
 }
 
@@ -77,9 +78,8 @@ TEST(PreferencesKill, AKilledWriterLeavesTheOldOrANewCompleteFile) {
         ASSERT_GE(count, lastCount) << "trial " << trials << ": a saved change was lost";
         lastCount = count;
         if (count == 0) continue;  // killed before its first save: still the old (no) file
-        const std::optional<int> padding =
-            reread.hasKey(kPadding) ? std::optional(reread.getInt(kPadding, 0)) : std::nullopt;
-        ASSERT_EQ(readText(file), savedText(scratch, count, padding))
+        const bool padded = reread.hasKey(kPadding);
+        ASSERT_EQ(readText(file), savedText(scratch, count, padded, reread.getInt(kPadding, 0)))
             << "trial " << trials << ": not a complete save";
     }
     std::printf("%d kill trials, %d of them inside a write, last count %d\n", trials, insideAWrite,
