@@ -1,31 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "engine/core/counting_new.h"
 #include "engine/core/type_info.h"
 #include "engine/physics/physics_types.h"
 #include "physics_fixture.h"
-
-// Counts allocations while a test asks for it: steady frames must make none.
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// Out of line: inlined, GCC takes the free for a mismatch with the new above.
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace physicstest {
 namespace {
