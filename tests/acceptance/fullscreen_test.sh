@@ -12,36 +12,9 @@ screen_h=1200
 button_x=870
 button_y=346
 
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-
-work=$(mktemp -d)
-xvfb_pid="" game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "full screen test: $*" >&2
-    [ -s "$work/game.log" ] && { echo "--- game.log" >&2; tail -n 20 "$work/game.log" >&2; }
-    exit 1
-}
-
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; ++i)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
-done
+test_name="full screen test"
+# shellcheck source=xvfb_lib.sh
+source "$(dirname "$0")/xvfb_lib.sh"
 
 # The shipped content with the window mode that is always full screen.
 mkdir "$work/content"
@@ -53,11 +26,7 @@ sed 's/"windowMode": *"[a-z]*"/"windowMode": "fullscreen"/' "$content/settings.j
 grep -q '"windowMode": "fullscreen"' "$work/content/settings.json" || fail "no windowMode to set"
 export PLAYHOUSE_CONTENT=$work/content
 
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" \
-    2>"$work/xvfb.err" &
-xvfb_pid=$!
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "${screen_w}x$screen_h"
 
 "$playhouse" --scene Demo --log "$work/game.log" >"$work/game.out" 2>&1 &
 game_pid=$!

@@ -11,36 +11,9 @@ export PLAYHOUSE_CONTENT=$2
 button_x=870
 button_y=346
 
-# The test's displays have no session bus: keep SDL from looking for one.
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-
-work=$(mktemp -d)
-xvfb_pid="" game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "window test: $*" >&2
-    for f in game.out game.log; do
-        [ -s "$work/$f" ] && { echo "--- $f" >&2; tail -n 20 "$work/$f" >&2; }
-    done
-    exit 1
-}
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; ++i)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+test_name="window test"
+# shellcheck source=xvfb_lib.sh
+source "$(dirname "$0")/xvfb_lib.sh"
 
 # No display named, then one that is not there.
 for display in "" ":$((RANDOM % 1000 + 5000))"; do
@@ -50,15 +23,7 @@ for display in "" ":$((RANDOM % 1000 + 5000))"; do
         fail "without a display (DISPLAY=\"$display\") it did not say what it plays"
 done
 
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
-done
-
-# Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-xvfb_pid=$!
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb 1600x900
 
 "$playhouse" --scene Demo --shots "$work/shots" --log "$work/game.log" >"$work/game.out" 2>&1 &
 game_pid=$!
