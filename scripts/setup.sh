@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xdotool xauth
+  xvfb xdotool xauth x11-utils openbox
   clang-format
   clang libclang-rt-14-dev
 )

@@ -1,14 +1,24 @@
 # Shared by the tests that run the game in a window under Xvfb; sourced after setting
-# `test_name`. Gives a work folder that goes at exit with the game and Xvfb, `fail`,
-# `wait_for` and `start_xvfb WIDTHxHEIGHT`, which exports DISPLAY.
+# `test_name`. Gives a work folder that goes at exit with the game, the window manager and
+# Xvfb, `fail`, `wait_for`, `start_xvfb WIDTHxHEIGHT`, which exports DISPLAY,
+# `start_window_manager NAME` ("none" starts nothing) and `window_geometry WINDOW`.
+# Without Xvfb the test is skipped (exit 77); any other missing tool fails it.
 
 # The test's displays have no session bus: keep SDL from looking for one.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
+command -v Xvfb >/dev/null || {
+    echo "$test_name: skipped, Xvfb is not installed (scripts/setup.sh installs it)"
+    exit 77
+}
+
 work=$(mktemp -d)
-xvfb_pid="" game_pid=""
+# The window manager keeps its files in the work folder, not the home folder.
+export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
+xvfb_pid="" wm_pid="" game_pid=""
 cleanup() {
     [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill -TERM "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -33,13 +43,49 @@ wait_for() {
     return 1
 }
 
-# Xvfb picks a free display itself and writes its number.
-start_xvfb() {
-    for tool in Xvfb xdotool; do
+need() {
+    for tool in "$@"; do
         command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
     done
+}
+
+# Xvfb picks a free display itself and writes its number.
+start_xvfb() {
+    need xdotool xwininfo xprop
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
     xvfb_pid=$!
     wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
     export DISPLAY=":$(cat "$work/display")"
+}
+
+# A window manager is up once it names its check window on the root window.
+wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
+start_window_manager() {
+    [ "$1" = none ] && return 0
+    need "$1"
+    "$1" >"$work/wm.out" 2>&1 &
+    wm_pid=$!
+    wait_for 100 wm_running || fail "$1 did not start: $(tail -n 5 "$work/wm.out")"
+}
+
+# X, Y, WIDTH and HEIGHT of the window's inside on the screen, whoever framed it.
+window_geometry() {
+    local info
+    info=$(xwininfo -id "$1") || return 1
+    X=$(awk '/Absolute upper-left X:/ { print $NF }' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y:/ { print $NF }' <<<"$info")
+    WIDTH=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
+    HEIGHT=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
+}
+
+# Ends the game, the window manager and Xvfb, for a test that starts them again.
+stop_xvfb() {
+    for pid in "$game_pid" "$wm_pid" "$xvfb_pid"; do
+        [ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    game_pid="" wm_pid="" xvfb_pid=""
+    rm -f "$work/display"
 }
