@@ -1,5 +1,7 @@
 #include "engine/app/window_video.h"
 
+#include "engine/app/window_manager.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -129,10 +131,12 @@ void WindowVideo::present() {
     SDL_SetRenderTarget(renderer_, canvas_);
 }
 
-// SDL's own full screen leans on the window manager: on a display without one the window
-// kept its size while SDL drew for the whole display, cropping the canvas. Moving and
-// sizing a borderless window works with a window manager and without one, and SDL learns
-// the size the window really got.
+// SDL's own full screen is a request to the window manager: with one that takes it, the
+// manager unframes the window and lays it over the display. Without one the window kept its
+// size while SDL drew for the whole display, cropping the canvas, so then the window is
+// made borderless and moved and sized over the display by hand; SDL learns the size it got.
+// That cannot be done under a manager: SDL moves the window by the frame it still has, and
+// the manager takes the frame away after, which left the window a title bar too high.
 void WindowVideo::setFullScreen(bool fullScreen) {
     if (fullScreen == fullScreen_) return;
     if (fullScreen) {
@@ -141,14 +145,19 @@ void WindowVideo::setFullScreen(bool fullScreen) {
             logError(std::string("window: cannot go full screen: ") + SDL_GetError());
             return;
         }
-        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
-        SDL_SetWindowBordered(window_, SDL_FALSE);
-        SDL_SetWindowPosition(window_, display.x, display.y);
-        SDL_SetWindowSize(window_, display.w, display.h);
-        SDL_RaiseWindow(window_);
+        byManager_ = windowManagerDoesFullScreen(window_);
+        if (byManager_ && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            logError(std::string("window: cannot go full screen: ") + SDL_GetError());
+            return;
+        }
+        if (!byManager_) cover(display);
         logInfo("window: full screen " + std::to_string(display.w) + "x" +
-                std::to_string(display.h));
+                std::to_string(display.h) + (byManager_ ? " by the window manager" : ""));
+    } else if (byManager_) {
+        SDL_SetWindowFullscreen(window_, 0);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        logInfo("window: windowed " + std::to_string(w) + "x" + std::to_string(h));
     } else {
         SDL_SetWindowBordered(window_, SDL_TRUE);
         SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
@@ -157,6 +166,15 @@ void WindowVideo::setFullScreen(bool fullScreen) {
                 std::to_string(windowed_.h));
     }
     fullScreen_ = fullScreen;
+}
+
+void WindowVideo::cover(const SDL_Rect& display) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    SDL_RaiseWindow(window_);
 }
 
 void WindowVideo::setWindowSize(int width, int height) {

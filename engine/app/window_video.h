@@ -27,21 +27,24 @@ public:
     // Drawing lands on the canvas; this shows it in the window's letterbox.
     void present();
 
-    // Full screen is a borderless window over the whole display the window is on, so the
-    // letterboxed canvas fits that display whether or not a window manager takes part.
+    // Full screen covers the whole display the window is on, so the letterboxed canvas fits
+    // it: through the window manager where one takes windows to full screen, else as a
+    // borderless window over the display.
     void setFullScreen(bool fullScreen);
     void setWindowSize(int width, int height);  // ignored while full screen
 
 private:
     WindowVideo() = default;
     bool create(const std::string& title, std::string& error);
+    void cover(const SDL_Rect& display);
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* canvas_ = nullptr;
     bool fullScreen_ = false;
-    SDL_Rect windowed_{};  // where the window was before full screen
+    bool byManager_ = false;  // the window manager holds it full screen
+    SDL_Rect windowed_{};     // where the window was before a borderless full screen
 };
 
 }  // namespace engine
