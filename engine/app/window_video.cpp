@@ -1,13 +1,12 @@
 #include "engine/app/window_video.h"
 
-#include "engine/app/window_manager.h"
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "engine/app/window_manager.h"
 #include "engine/core/log.h"
 #include "engine/services/screen.h"
 

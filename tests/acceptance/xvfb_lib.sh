@@ -71,7 +71,8 @@ start_window_manager() {
     wait_for 100 wm_running || fail "$1 did not start: $(tail -n 5 "$work/wm.out")"
 }
 
-# X, Y, WIDTH and HEIGHT of the window's inside on the screen, whoever framed it.
+# X, Y, WIDTH and HEIGHT of the window's inside on the screen. xdotool's position of a
+# window in a frame is off by the frame's border, xwininfo's is not.
 window_geometry() {
     local info
     info=$(xwininfo -id "$1") || return 1
