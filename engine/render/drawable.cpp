@@ -7,13 +7,17 @@
 
 namespace engine {
 
-bool Drawable::contains(Vec2 world) const {
+bool Drawable::contains(Vec2 world, float margin) const {
     const Transform& t = transform();
     const Vec3 scale = t.lossyScale();
     if (scale.x == 0 || scale.y == 0) return false;
     const Vec3 local = rotateZ(Vec3{world.x, world.y, 0} - t.position(), -t.rotation());
-    return std::fabs(local.x / scale.x) <= shape.w / 2 &&
-           std::fabs(local.y / scale.y) <= shape.h / 2;
+    return std::fabs(local.x / scale.x) <= shape.w / 2 + margin &&
+           std::fabs(local.y / scale.y) <= shape.h / 2 + margin;
+}
+
+bool Image::takesPress(Vec2 world) const {
+    return raycastTarget && contains(world, touchPadding);
 }
 
 template <class T>
@@ -61,6 +65,7 @@ void Drawable::describeShape(TypeBuilder<T>& t) {
 void Image::describe(TypeBuilder<Image>& t) {
     describeShape(t);
     t.field("raycastTarget", &Image::raycastTarget);
+    t.field("touchPadding", &Image::touchPadding);
 }
 
 void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& t) {

@@ -29,8 +29,9 @@ public:
         shape = std::move(s);
         noteVisibleChange();
     }
-    // Whether a world point lies on the shape's box (rotation and scale included).
-    bool contains(Vec2 world) const;
+    // Whether a world point lies on the shape's box (rotation and scale included), grown
+    // by `margin` shape units on every side.
+    bool contains(Vec2 world, float margin = 0) const;
 
 protected:
     template <class T>
@@ -42,6 +43,13 @@ public:
     static constexpr const char* kTypeName = "Image";
     static void describe(TypeBuilder<Image>& t);
     bool raycastTarget = true;  // takes pointer presses for itself and its parents
+    // How far past the shape's box, on every side and in the shape's units, a press still
+    // lands: a small picture keeps its size and gets a touch area a finger can hit.
+    float touchPadding = 0;
+
+    // Whether a press at a world point lands on it: a raycast target whose padded box
+    // holds the point.
+    bool takesPress(Vec2 world) const;
 };
 
 class SpriteRenderer : public Described<SpriteRenderer, Drawable> {

@@ -27,7 +27,7 @@ bool takesPointerAt(const GameObject& object, Vec2 world) {
     for (const auto& c : object.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* image = dynamic_cast<const Image*>(c.get()))
-            if (image->raycastTarget && image->contains(world)) return true;
+            if (image->takesPress(world)) return true;
         if (auto* box = dynamic_cast<const BoxCollider2D*>(c.get()))
             if (colliderContains(*box, world)) return true;
     }

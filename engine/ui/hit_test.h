@@ -11,7 +11,7 @@ class GameObject;
 class Runtime;
 
 // Whether the object takes the pointer at a world point: through an enabled Image that
-// is a raycast target, or an enabled BoxCollider2D.
+// is a raycast target (its box grown by its touch padding), or an enabled BoxCollider2D.
 bool takesPointerAt(const GameObject& object, Vec2 world);
 
 // The last active object in drawing order that takes the pointer there, or nullptr.

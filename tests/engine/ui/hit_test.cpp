@@ -73,6 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
                       o.transform().setLocalPosition({0.6f, 0, 0});
                   },
                   "under"},
+        StackCase{"PaddedImageElsewhere",
+                  [](GameObject&, GameObject& o) {
+                      o.transform().setLocalPosition({0.6f, 0, 0});
+                      imageOf(o).touchPadding = 0.2f;  // reaches to x 0.6 - 0.5 - 0.2 < 0
+                  },
+                  "over"},
         StackCase{"ColliderInsteadOfImage",
                   [](GameObject&, GameObject& o) {
                       imageOf(o).setEnabled(false);
