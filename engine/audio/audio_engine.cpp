@@ -10,7 +10,17 @@ namespace engine {
 
 AudioEngine::AudioEngine(AudioOutput output) : pipeline_(std::make_unique<AudioPipeline>()) {
     if (output == AudioOutput::Speakers) device_ = SdlAudioDevice::open(*pipeline_);
-    if (!device_) device_ = std::make_unique<SilentDevice>(*pipeline_);
+    if (!device_) {
+        auto silentDevice = std::make_unique<SilentDevice>(*pipeline_);
+        silentDevice_ = silentDevice.get();
+        device_ = std::move(silentDevice);
+    }
+}
+
+bool AudioEngine::listen(MixListener* listener) {
+    if (!silentDevice_) return false;
+    silentDevice_->setListener(listener);
+    return true;
 }
 
 AudioEngine::~AudioEngine() = default;

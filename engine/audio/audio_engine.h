@@ -14,6 +14,9 @@
 
 namespace engine {
 
+class MixListener;
+class SilentDevice;
+
 enum class AudioOutput {
     Speakers,  // SDL's audio device; silent, with a warning, when there is none
     Silent,    // mixed on update() by simulated time: the headless driver and tests
@@ -52,6 +55,9 @@ public:
     std::size_t heldClips() const { return pins_.clips(); }
     // The mixer, when it runs on this thread (silent output); else null.
     const Mixer* silentMixer() const { return silent() ? &pipeline_->mixer : nullptr; }
+    // Silent output only: the listener hears every mixed frame (nullptr: none). False
+    // when the mix goes to the speakers.
+    bool listen(MixListener* listener);
 
 private:
     struct Source {
@@ -70,7 +76,8 @@ private:
     std::unordered_map<SourceId, Source> sources_;
     SourceId nextSource_ = 1;
     bool warnedFull_ = false;
-    std::unique_ptr<AudioDevice> device_;  // last, so it stops before the rest goes
+    std::unique_ptr<AudioDevice> device_;   // last, so it stops before the rest goes
+    SilentDevice* silentDevice_ = nullptr;  // device_, when it is the silent one
 };
 
 }  // namespace engine

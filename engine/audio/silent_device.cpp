@@ -13,8 +13,11 @@ void SilentDevice::update(float dt) {
     int frames = static_cast<int>(owedFrames_);
     owedFrames_ -= frames;
     pipeline_.render(scratch_.data(), 0);  // commands apply even when no frame is due
-    for (; frames > 0; frames -= kScratchFrames)
-        pipeline_.render(scratch_.data(), std::min(frames, kScratchFrames));
+    for (; frames > 0; frames -= kScratchFrames) {
+        const int now = std::min(frames, kScratchFrames);
+        pipeline_.render(scratch_.data(), now);
+        if (listener_) listener_->heard(scratch_.data(), now);
+    }
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -38,6 +39,17 @@ Color OffscreenTarget::readPixel(int x, int y) const {
     Uint8 r, g, b, a;
     SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+void OffscreenTarget::readPixels(std::vector<std::uint32_t>& out) const {
+    SDL_RenderFlush(renderer_);
+    const int w = surface_->w, h = surface_->h;
+    out.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+        std::copy_n(reinterpret_cast<const Uint32*>(row), w,
+                    out.begin() + static_cast<std::ptrdiff_t>(y) * w);
+    }
 }
 
 bool savePng(SDL_Renderer* renderer, const std::string& path) {

@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -27,6 +29,8 @@ public:
     // The drawn colour at a pixel, after flushing queued drawing; transparent
     // black outside the surface.
     Color readPixel(int x, int y) const;
+    // The whole frame, row after row, as ARGB8888 words, after flushing queued drawing.
+    void readPixels(std::vector<std::uint32_t>& out) const;
 
 private:
     SDL_Surface* surface_ = nullptr;
