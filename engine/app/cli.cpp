@@ -21,6 +21,7 @@
 #include "engine/app/game_host.h"
 #include "engine/app/headless.h"
 #include "engine/app/monkey.h"
+#include "engine/app/tool_command.h"
 #include "engine/app/window_front.h"
 
 namespace engine {
@@ -41,12 +42,15 @@ constexpr const char* kUsage =
 
 int usage(const std::string& problem) {
     std::fprintf(stderr, "playhouse: %s\n%s", problem.c_str(), kUsage);
+    for (const Tool& tool : registeredTools())
+        std::fprintf(stderr, "       %s\n", tool.usage.c_str());
     return 2;
 }
 
 struct Args {
     bool headless = false, check = false;
     std::string bench, play, shots, dump, log, scene;
+    const Tool* tool = nullptr;  // a registered tool's option
     int frames = -1;
     long long monkey = -1;  // the seed; -1: no monkey
     int events = 2000;
@@ -112,6 +116,8 @@ bool parse(int argc, char** argv, Args& a, std::string& problem) {
                 return false;
             }
             a.frames = static_cast<int>(n);
+        } else if (const Tool* tool = findTool(args[i])) {
+            a.tool = tool;
         } else {
             problem = "unknown option \"" + std::string(args[i]) + "\"";
             return false;
@@ -178,6 +184,7 @@ int monkey(const Args& a, const std::string& content) {
 
 int run(const Args& a, const std::string& content) {
     if (a.check) return checkContent(content);
+    if (a.tool) return a.tool->run({.contentRoot = content, .scene = a.scene});
     if (a.monkey >= 0) return monkey(a, content);
     if (!a.bench.empty()) return bench(a, content);
     if (a.headless || !a.play.empty()) return headless(a, content);

@@ -1,0 +1,31 @@
+#include "engine/app/tool_command.h"
+
+namespace engine {
+
+namespace {
+std::vector<Tool>& tools() {
+    static std::vector<Tool> registered;
+    return registered;
+}
+}  // namespace
+
+void registerTool(Tool tool) {
+    for (Tool& t : tools())
+        if (t.option == tool.option) {
+            t = std::move(tool);
+            return;
+        }
+    tools().push_back(std::move(tool));
+}
+
+const Tool* findTool(std::string_view option) {
+    for (const Tool& t : tools())
+        if (t.option == option) return &t;
+    return nullptr;
+}
+
+const std::vector<Tool>& registeredTools() {
+    return tools();
+}
+
+}  // namespace engine
