@@ -55,6 +55,10 @@ public:
     void endDrag(const engine::PointerEvent& e) override;
     void contactBegin(engine::GameObject& other) override;
 
+    // The slot a character let go on an object of this name sits in, by the seat rules
+    // of contactBegin; nullptr when no rule seats there.
+    const engine::Ref<engine::GameObject>* seatFor(std::string_view touched) const;
+
     void OnbtnClick();
     void SlideCharacterFalse();
     void Slide2CharacterFalse();

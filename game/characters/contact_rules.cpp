@@ -2,8 +2,10 @@
 // Every rule is tested, in this order, and every rule that matches runs its pattern:
 // seat on a slot, join a layer, pass through, or a slide ride.
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
@@ -118,6 +120,22 @@ void Character::contactBegin(engine::GameObject& other) {
     if (name == "slide1") slide(slidech2, {413, 0, 0}, "Slide2CharacterFalse", 4.5);
     if (name == "slide2") slide(slidech2, {-904, -211, 0}, "Slide2CharacterFalse", 2);
     if (name == "slide3") slide(slidech3, {-2052, -211, 0}, "Slide3CharacterFalse", 2);
+}
+
+const engine::Ref<engine::GameObject>* Character::seatFor(std::string_view touched) const {
+    // The rides and beds of contactBegin, beside the chairs of the tables.
+    const std::pair<std::string_view, const engine::Ref<engine::GameObject>*> others[] = {
+        {"side1", &side1},      {"side2", &side2},   {"jump", &jumperch},    {"mikech", &jumperch},
+        {"swingnch", &swingch}, {"carch", &carch},   {"hoursech", &horsech}, {"jump1", &jumperch},
+        {"lift ch", &liftch},   {"bedch1", &bedch1}, {"bedch2", &bedch2},    {"Bedch1", &bedch1},
+        {"Bedch2", &bedch2}};
+    for (const auto& [name, slot] : others)
+        if (touched == name) return slot;
+    for (const std::span<const ChairSeat> table : {std::span<const ChairSeat>(kChairsBeforeLift),
+                                                   std::span<const ChairSeat>(kChairsAfterLift)})
+        for (const ChairSeat& row : table)
+            if (touched == row.name && row.element < chair.size()) return &chair[row.element];
+    return nullptr;
 }
 
 // Seat: the character sits on the slot, frozen. Returns whether the slot now holds just

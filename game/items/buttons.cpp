@@ -86,6 +86,15 @@ void Buttons::OnBtnClick() {
     if (name == kLayer) layer();
 }
 
+double Buttons::answerDelay(std::string_view name) {
+    if (name == kBallMachine) return kBallDelay;
+    for (const FillUp& row : kFillUps)
+        if (name == row.name)
+            for (const Action& action : row.step)
+                if (action.verb == Verb::ServeLater) return action.delay;
+    return 0;
+}
+
 // A reset comes after the last step's actions: a step that ends early on a missing object
 // leaves the count where the press put it.
 int Buttons::press(int steps) {

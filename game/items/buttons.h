@@ -4,6 +4,8 @@
 // the pressed button's name picks its row (button_rows.h), and the fields bound on the
 // script say which objects that group of buttons acts on.
 
+#include <string_view>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/describe.h"
 #include "engine/core/game_object.h"
@@ -33,6 +35,9 @@ public:
     engine::Ref<engine::ParticleSystem> music;  // an emitter, despite the name
 
     void OnBtnClick();
+    // Seconds after a press of the named button at which its row's answer shows: the
+    // popcorn's serving and the ball machine's ball come later; 0 for the rest.
+    static double answerDelay(std::string_view name);
 
     // Reached by timed calls only.
     void GetTure();

@@ -87,6 +87,12 @@ constexpr double kBottleBack = 3;
 
 }  // namespace
 
+bool ItemInHand1::handSpot(std::string_view name) {
+    for (std::string_view spot : kHandSpots)
+        if (name == spot) return true;
+    return false;
+}
+
 void ItemInHand1::contactBegin(GameObject& other) {
     const std::string& myName = gameObject().name();
     const bool player = gameObject().tag() == "Player";

@@ -47,6 +47,9 @@ public:
     void endDrag(const engine::PointerEvent& e) override;
     void contactBegin(engine::GameObject& other) override;  // item_contact_rules.cpp
 
+    // Whether an object of this name is a hand spot, which holds what is let go on it.
+    static bool handSpot(std::string_view name);
+
     void LIneGetFalse();
     void botal2GetTrue();
 
