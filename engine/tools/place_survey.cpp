@@ -51,6 +51,18 @@ std::string figure(const char* format, double value) {
     return text;
 }
 
+std::string count(int n, const char* thing) {
+    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
+// Whether the object has a component of kind T, live or not.
+template <class T>
+bool has(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (dynamic_cast<const T*>(c.get())) return true;
+    return false;
+}
+
 // Objects are known across fresh loads by their place in the hierarchy order: every load
 // of a place runs the same frames and builds the same tree.
 std::vector<GameObject*> allObjects(const Runtime& runtime) {
@@ -154,9 +166,16 @@ private:
             e.path = o->path();
             return e;
         };
+        int hidden = 0, switchedOff = 0;
         for (GameObject* o : all) {
-            if (!o->activeInHierarchy()) continue;
-            if (const Button* b = findHandler<Button>(*o); b && b->clickable()) {
+            const bool anyButton = has<Button>(*o), anyDrag = has<DragHandler>(*o);
+            if (!o->activeInHierarchy()) {
+                hidden += anyButton || anyDrag;
+                continue;
+            }
+            const Button* b = findHandler<Button>(*o);
+            if (anyButton && !(b && b->clickable())) ++switchedOff;
+            if (b && b->clickable()) {
                 Surveyed& e = entry(o);
                 e.button = true;
                 e.buttonBox = largestBox(touchBoxes(*o, buttonOwner));
@@ -174,7 +193,11 @@ private:
             hooks_.slots ? hooks_.slots(s.runtime()) : std::vector<SurveySlot>{};
         for (std::size_t j = 0; j < slots.size(); ++j) {
             GameObject* target = slots[j].target;
-            if (!target || !slots[j].seat || !target->activeInHierarchy()) continue;
+            if (!target || !slots[j].seat) continue;
+            if (!target->activeInHierarchy()) {
+                ++hidden;
+                continue;
+            }
             Surveyed& e = entry(target);
             e.slot = static_cast<int>(j);
             slotAt_[e.slot] = {numberOf(all, slots[j].seat), slots[j].seat->path()};
@@ -188,6 +211,17 @@ private:
                 hooks_.isFree && hooks_.isFree(*o))
                 freeCharacters_.push_back(numberOf(all, o));
         if (!reporter()) return;
+        // What a child cannot act on at load, and what only size and reach judge.
+        if (hidden > 0)
+            note(count(hidden, "object") +
+                 " with a button, a drag handler or a slot hidden at load");
+        if (switchedOff > 0) note(count(switchedOff, "button") + " switched off at load");
+        const auto plain = std::count_if(objects_.begin(), objects_.end(), [](const Surveyed& o) {
+            return o.drag && !o.character && !o.item;
+        });
+        if (plain > 0)
+            note("the seat and carry of " + count(static_cast<int>(plain), "draggable") +
+                 " neither a character nor an item (size and reach are judged)");
         for (const Surveyed& o : objects_) {
             records_.push_back({SurveyRecord::Kind::Object, o.number, o.path});
             if (o.button) judgeTouch(s, o, o.buttonBox, buttonOwner, "button");

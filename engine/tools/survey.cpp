@@ -20,6 +20,9 @@ namespace engine {
 
 namespace {
 
+// Seconds any one load may take, trials included.
+constexpr unsigned kLongestLoad = 120;
+
 // Each load runs in a child process (the runtime is one per process, and game state kept
 // across loads must not leak between trials) and writes its records to a file the parent
 // reads: kind, object number, text, one a line.
@@ -101,6 +104,7 @@ private:
         job.records = std::tmpfile();
         const pid_t pid = job.records ? ::fork() : -1;
         if (pid == 0) {
+            ::alarm(kLongestLoad);  // a load that hangs ends as a stopped load, not a stuck survey
             Log::add(std::make_shared<Quiet>());
             writeRecords(job.records, surveyPlace(job.run));
             std::fflush(nullptr);
