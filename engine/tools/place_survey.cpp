@@ -134,7 +134,7 @@ private:
         records_.push_back({SurveyRecord::Kind::Error, -1, std::move(text)});
     }
     void note(std::string text) {
-        if (reporter()) records_.push_back({SurveyRecord::Kind::Note, -1, std::move(text)});
+        records_.push_back({SurveyRecord::Kind::Note, -1, std::move(text)});
     }
     void flag(const Surveyed& o, std::string text) {
         records_.push_back({SurveyRecord::Kind::Flag, o.number, std::move(text)});
@@ -147,7 +147,7 @@ private:
         } else {
             const long last = static_cast<long>(kLongestLoad * kFramesPerSecond);
             while (s.frame() < last && !hooks_.ready(s.runtime())) s.frames(1);
-            if (s.frame() >= last)
+            if (s.frame() >= last && reporter())
                 note(figure("the place is not ready after %.0f s: surveyed as it stands",
                             kLongestLoad));
         }
@@ -390,7 +390,15 @@ private:
         readUntouched();
         SurveyLoad* s = load_.get();
         s->listen();
-        s->pointers().press(0, o.buttonBox->centre());
+        GameObject* button = objectAt(*s, o);
+        const auto at =
+            button ? reachingPoint(*s, *button, *o.buttonBox, buttonOwner) : std::nullopt;
+        if (!at) {
+            note("\"" + o.path +
+                 "\": no point of its touch area takes a press: its answer is not judged");
+            return;
+        }
+        s->pointers().press(0, *at);
         s->frames(kTapFrames);
         s->pointers().release(0);
         long most = 0;
@@ -455,10 +463,28 @@ private:
             GameObject* c = all[static_cast<std::size_t>(n)];
             const auto box = largestBox(touchBoxes(*c, dragOwner));
             if (!box) continue;
-            const Vec2 at = box->centre();
-            if (at.x < 0 || at.y < 0 || at.x > kScreenW || at.y > kScreenH) continue;
-            if (dragOwner(topmostAt(s.runtime(), worldAt(at))) == c) return std::pair{c, at};
+            if (const auto at = reachingPoint(s, *c, *box, dragOwner)) return std::pair{c, *at};
         }
+        return std::nullopt;
+    }
+
+    // Where on the screen a press reaches the object: its box's centre, else the first
+    // point of a grid over the box. A trial acts there, so what covers the centre (flagged
+    // already) does not stand in for the object's own answer.
+    static std::optional<Vec2> reachingPoint(SurveyLoad& s, GameObject& object,
+                                             const ScreenBox& box, PressOwner owner) {
+        constexpr int kGrid = 9;
+        const auto reaches = [&](Vec2 at) {
+            return at.x >= 0 && at.y >= 0 && at.x <= kScreenW && at.y <= kScreenH &&
+                   owner(topmostAt(s.runtime(), worldAt(at))) == &object;
+        };
+        if (reaches(box.centre())) return box.centre();
+        for (int i = 0; i < kGrid; ++i)
+            for (int j = 0; j < kGrid; ++j) {
+                const Vec2 at{box.left + box.width() * (i + 0.5f) / kGrid,
+                              box.top + box.height() * (j + 0.5f) / kGrid};
+                if (reaches(at)) return at;
+            }
         return std::nullopt;
     }
 
@@ -596,7 +622,13 @@ private:
         }
         const std::string handPath = hand->path();
         const ObjectId itemId = item->id(), handId = hand->id();
-        drag(*s, o.dragBox->centre(), handAt);
+        const auto from = reachingPoint(*s, *item, *o.dragBox, dragOwner);
+        if (!from) {
+            note("\"" + o.path +
+                 "\": no point of its touch area takes a press: its carry is not judged");
+            return;
+        }
+        drag(*s, *from, handAt);
         bool landed = false;
         for (int f = 0; f < kCarryFrames && !landed; ++f) {
             s->frames(1);

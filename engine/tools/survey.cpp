@@ -201,6 +201,9 @@ private:
             }
             for (const std::string& n : notes)
                 std::fprintf(options_.out, "\"%s\" not judged: %s\n", scene.c_str(), n.c_str());
+            // Each place's figures, for whoever works on one place at a time.
+            std::fprintf(stderr, "survey: \"%s\": %zu objects, %zu flagged\n", scene.c_str(),
+                         paths.size(), flags.size());
         }
         for (const std::string& e : errors_) std::fprintf(stderr, "survey: %s\n", e.c_str());
         std::fprintf(options_.out, "survey: %d objects, %d flagged\n", objects, flagged);

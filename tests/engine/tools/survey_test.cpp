@@ -247,6 +247,20 @@ TEST(Survey, PassesAPlaceOfGoodObjects) {
     EXPECT_EQ(outcome.lines.back(), "survey: 5 objects, 0 flagged");
 }
 
+TEST(Survey, SaysWhatItCouldNotJudge) {
+    const Outcome outcome = survey("Alone");
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(
+        outcome.lines,
+        (std::vector<std::string>{
+            "\"Alone\" not judged: 1 object with a button, a drag handler or a slot hidden at load",
+            "\"Alone\" not judged: \"Canvas/seat\": no free character a press picks up: the seat "
+            "is not judged",
+            "\"Alone\" not judged: \"Canvas/Things/thing\": no free character with an open hand "
+            "on the screen: the carry is not judged",
+            "survey: 2 objects, 0 flagged"}));
+}
+
 TEST(Survey, NamesAPlaceThatDoesNotLoad) {
     const Outcome outcome = survey("Nowhere");
     EXPECT_EQ(outcome.code, 1);
