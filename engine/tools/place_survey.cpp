@@ -309,7 +309,6 @@ private:
             at.push_back(f);
         return at;
     }
-    long pressFrame() const { return readyFrame_; }
     long releaseFrame() const { return readyFrame_ + kTapFrames; }
     // Heard until the longest sound that starts in the window has run.
     long lastHeard(double delay) const {
