@@ -355,7 +355,8 @@ private:
         std::fflush(out);
     }
 
-    void readUntouched() {
+    // The untouched run's sound and its pictures at the frames a tap samples.
+    void readUntouched(const std::vector<long>& frames) {
         if (!what_.untouched) throw std::runtime_error("no untouched run to compare with");
         // Opened anew: the taps of a place read it at once, each at its own offset.
         const std::string own = "/proc/self/fd/" + std::to_string(::fileno(what_.untouched));
@@ -374,6 +375,12 @@ private:
             std::uint64_t words = 0;
             get(&frame, sizeof frame);
             get(&words, sizeof words);
+            const auto bytes = static_cast<long>(words * sizeof(std::uint32_t));
+            if (std::find(frames.begin(), frames.end(), frame) == frames.end()) {
+                if (std::fseek(in, bytes, SEEK_CUR) != 0)
+                    throw std::runtime_error("the untouched run is cut short");
+                continue;
+            }
             Picture& p = controlPictures_[static_cast<long>(frame)];
             p.resize(words);
             get(p.data(), words * sizeof(std::uint32_t));
@@ -386,7 +393,8 @@ private:
 
     void tap(const Surveyed& o) {
         if (!o.buttonBox) return;  // flagged already: nothing to press
-        readUntouched();
+        const std::vector<long> samples = sampleFrames(releaseFrame(), o.delay);
+        readUntouched(samples);
         SurveyLoad* s = load_.get();
         s->listen();
         GameObject* button = objectAt(*s, o);
@@ -402,7 +410,7 @@ private:
         s->pointers().release(0);
         long most = 0;
         Picture picture;
-        for (long f : sampleFrames(releaseFrame(), o.delay)) {
+        for (long f : samples) {
             s->framesUntil(f);
             s->picture(picture);
             most = std::max(most, changedPixels(picture, controlPictures_.at(f)));
