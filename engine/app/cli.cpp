@@ -37,13 +37,15 @@ constexpr const char* kUsage =
     "       playhouse --headless [--scene NAME] [--frames N]\n"
     "       playhouse --headless --monkey SEED [--events N]\n"
     "       playhouse --check\n"
-    "       playhouse --bench load|draw|park|hose|carwash|items [--frames N]\n"
+    "       playhouse --bench load|draw|park|hose|carwash|items [--frames N]\n";
+constexpr const char* kUsageLog =
     "       any of them with --log FILE: the log appended to FILE as well\n";
 
 int usage(const std::string& problem) {
     std::fprintf(stderr, "playhouse: %s\n%s", problem.c_str(), kUsage);
     for (const Tool& tool : registeredTools())
         std::fprintf(stderr, "       %s\n", tool.usage.c_str());
+    std::fputs(kUsageLog, stderr);
     return 2;
 }
 
