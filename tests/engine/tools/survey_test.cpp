@@ -27,18 +27,28 @@ namespace {
 
 using namespace engine;
 
-// A button's answer: a picture shown, a sound played, or both.
+// A button's answer: a picture shown, a sound played, or both; `later` seconds after the
+// tap, which the hooks tell the survey when `told`.
 class SurveyAnswer : public Described<SurveyAnswer> {
 public:
     static constexpr const char* kTypeName = "SurveyAnswer";
     static void describe(TypeBuilder<SurveyAnswer>& t) {
         t.field("shown", &SurveyAnswer::shown).field("sound", &SurveyAnswer::sound);
-        t.operation("Answer", &SurveyAnswer::Answer);
+        t.field("later", &SurveyAnswer::later).field("told", &SurveyAnswer::told);
+        t.operation("Answer", &SurveyAnswer::Answer).operation("Now", &SurveyAnswer::Now);
     }
     Ref<GameObject> shown;
     Ref<AudioSource> sound;
+    float later = 0;
+    bool told = true;
 
     void Answer() {
+        if (later > 0)
+            invoke("Now", later);
+        else
+            Now();
+    }
+    void Now() {
         if (shown.bound()) shown->setActive(true);
         if (sound.bound()) sound->play();
     }
@@ -143,6 +153,11 @@ SurveyHooks toyHooks() {
                 std::vector<GameObject*> open;
                 openHands(toy.transform(), open);
                 return open;
+            },
+        .answerDelay =
+            [](const GameObject& button) {
+                const auto* answer = button.findComponent<SurveyAnswer>();
+                return answer && answer->told ? double(answer->later) : 0.0;
             }};
 }
 
@@ -245,6 +260,16 @@ TEST(Survey, PassesAPlaceOfGoodObjects) {
     EXPECT_EQ(outcome.code, 0);
     ASSERT_EQ(outcome.lines.size(), 1u) << outcome.lines.front();
     EXPECT_EQ(outcome.lines.back(), "survey: 5 objects, 0 flagged");
+}
+
+TEST(Survey, JudgesALaterAnswerAtItsTime) {
+    const Outcome outcome = survey("Later");
+    EXPECT_EQ(
+        outcome.lines,
+        (std::vector<std::string>{
+            "\"Later\" \"Canvas/untold\": no answer to a tap: 0 px changed (< 2000), no sound "
+            "heard over the music",
+            "survey: 2 objects, 1 flagged"}));
 }
 
 TEST(Survey, SaysWhatItCouldNotJudge) {
