@@ -79,6 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
                       imageOf(o).touchPadding = 0.2f;  // reaches to x 0.6 - 0.5 - 0.2 < 0
                   },
                   "over"},
+        StackCase{"PaddingOverAPaddedPicture",
+                  [](GameObject& u, GameObject& o) {
+                      o.transform().setLocalPosition({0.6f, 0, 0});
+                      imageOf(o).touchPadding = 0.2f;
+                      imageOf(u).touchPadding = 0.2f;  // two children side by side
+                  },
+                  "under"},
         StackCase{"ColliderInsteadOfImage",
                   [](GameObject&, GameObject& o) {
                       imageOf(o).setEnabled(false);
