@@ -46,10 +46,9 @@ int benchWorkload(const std::string& benchRoot, const std::string& workload, int
     for (int i = warmup; i < frames; ++i) host.frame(1.0 / 60);
     const std::uint64_t steady = heapAllocations() - before;
 
-    const std::size_t mark = host.log().lines().size();
+    std::uint64_t mark = host.log().written();
     summarise(host.runtime());
-    const auto lines = host.log().lines();
-    for (std::size_t i = mark; i < lines.size(); ++i) std::printf("%s\n", lines[i].text.c_str());
+    for (const auto& line : host.log().since(mark)) std::printf("%s\n", line.text.c_str());
     std::fprintf(stderr, "bench: %llu heap allocations in %d steady frames\n",
                  static_cast<unsigned long long>(steady), frames - warmup);
     return 0;

@@ -32,6 +32,8 @@ public:
     NetworkReachability& network() { return network_; }
     AppLifecycle& lifecycle() { return lifecycle_; }
     Screen& screen() { return screen_; }
+    // The latest lines of the run: a long run keeps its tail, not every line.
+    static constexpr std::size_t kLogLines = 2000;
     MemorySink& log() { return *log_; }
 
     // Engine parts that take a turn in the frame; the host keeps them alive.
@@ -41,9 +43,9 @@ public:
     bool loadScene(const std::string& name) { return runtime_.loadNow(name); }
 
 private:
-    // Listens from the first member to the last, so every line of the run is kept.
+    // Listens from the first member to the last, so every line of the run is seen.
     struct LogAttachment {
-        std::shared_ptr<MemorySink> sink = std::make_shared<MemorySink>();
+        std::shared_ptr<MemorySink> sink = std::make_shared<MemorySink>(kLogLines);
         LogAttachment() { Log::add(sink); }
         ~LogAttachment() { Log::remove(sink); }
     };

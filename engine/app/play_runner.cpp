@@ -1,7 +1,9 @@
 #include "engine/app/play_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <sstream>
 
 #include "engine/app/game_host.h"
@@ -46,11 +48,66 @@ const char* onOff(bool b) {
 
 }  // namespace
 
+// Watches the log for the lines the script's `expect log` and `expect not log` name, as
+// they are written, and keeps those since the last line found: the host keeps only the
+// latest lines, and a long wait may write more than it keeps. Repeats of a line are
+// counted, not copied.
+class PlayRunner::LogWatch : public LogSink {
+public:
+    explicit LogWatch(const std::vector<PlayCommand>& commands) {
+        for (const PlayCommand& c : commands)
+            if (c.kind == PlayKind::ExpectLog || c.kind == PlayKind::ExpectNotLog)
+                if (std::find(texts_.begin(), texts_.end(), c.names[0]) == texts_.end())
+                    texts_.push_back(c.names[0]);
+    }
+    void write(LogLevel, std::string_view line) override {
+        const auto it = std::find(texts_.begin(), texts_.end(), line);
+        if (it == texts_.end()) return;
+        const auto text = static_cast<std::size_t>(it - texts_.begin());
+        std::lock_guard lock(mutex_);
+        if (!seen_.empty() && seen_.back().text == text)
+            ++seen_.back().times;
+        else
+            seen_.push_back({text, 1});
+    }
+    // Whether the line was written since the last one found; found, the lines up to it
+    // are done with.
+    bool find(const std::string& line, bool consume) {
+        const auto it = std::find(texts_.begin(), texts_.end(), line);
+        const auto text = static_cast<std::size_t>(it - texts_.begin());
+        std::lock_guard lock(mutex_);
+        auto run =
+            std::find_if(seen_.begin(), seen_.end(), [&](const Run& r) { return r.text == text; });
+        if (run == seen_.end()) return false;
+        if (consume) {
+            if (--run->times == 0) ++run;
+            seen_.erase(seen_.begin(), run);
+        }
+        return true;
+    }
+
+private:
+    struct Run {
+        std::size_t text;  // into texts_
+        std::size_t times;
+    };
+    std::vector<std::string> texts_;  // fixed before the watch is added to the log
+    std::mutex mutex_;                // the ad network logs from its own thread
+    std::vector<Run> seen_;
+};
+
 PlayRunner::PlayRunner(GameHost& host, PlayHooks hooks, std::string shotsDir)
     : host_(host), hooks_(hooks), shotsDir_(std::move(shotsDir)) {}
 
+PlayRunner::~PlayRunner() = default;
+
 PlayOutcome PlayRunner::run(const std::vector<PlayCommand>& commands) {
-    logMark_ = host_.log().lines().size();
+    log_ = std::make_shared<LogWatch>(commands);
+    Log::add(log_);
+    struct Detach {
+        std::shared_ptr<LogWatch>& watch;
+        ~Detach() { Log::remove(watch); }
+    } detach{log_};
     for (const PlayCommand& c : commands) {
         std::string problem = step(c);
         if (!problem.empty())
@@ -189,15 +246,10 @@ std::string PlayRunner::expect(const PlayCommand& c) {
         return name == c.names[0] ? std::string() : found(quoted(c.names[0]), quoted(name));
     }
     if (c.kind == PlayKind::ExpectLog || c.kind == PlayKind::ExpectNotLog) {
-        const auto lines = host_.log().lines();
-        for (std::size_t i = logMark_; i < lines.size(); ++i) {
-            if (lines[i].text != c.names[0]) continue;
-            if (c.kind == PlayKind::ExpectNotLog) return "the line was logged";
-            logMark_ = i + 1;
-            return {};
-        }
-        if (c.kind == PlayKind::ExpectNotLog) return {};
-        return "no such log line since the last expect log";
+        const bool expectNot = c.kind == PlayKind::ExpectNotLog;
+        if (log_->find(c.names[0], /*consume=*/!expectNot))
+            return expectNot ? "the line was logged" : std::string();
+        return expectNot ? std::string() : "no such log line since the last expect log";
     }
     GameObject* o = object(c.names[0], problem);
     if (!o) return problem;

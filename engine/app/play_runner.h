@@ -2,6 +2,8 @@
 // Runs a parsed play script against a running game with simulated time: one frame
 // is exactly 1/60 s, so every run of a script is the same run.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ public:
     static constexpr double kFrame = 1.0 / 60;
 
     PlayRunner(GameHost& host, PlayHooks hooks, std::string shotsDir = {});
+    ~PlayRunner();
     PlayOutcome run(const std::vector<PlayCommand>& commands);
 
 private:
@@ -34,10 +37,12 @@ private:
     void frames(int count);
     GameObject* object(const std::string& name, std::string& problem) const;
 
+    class LogWatch;
+
     GameHost& host_;
     PlayHooks hooks_;
     std::string shotsDir_;
-    std::size_t logMark_ = 0;  // `expect log` reads the lines after this one
+    std::shared_ptr<LogWatch> log_;  // the lines `expect log` may still find
 };
 
 }  // namespace engine

@@ -61,19 +61,36 @@ void FileSink::write(LogLevel level, std::string_view line) {
 
 void MemorySink::write(LogLevel level, std::string_view line) {
     std::lock_guard lock(mutex_);
-    lines_.push_back({level, std::string(line)});
+    ++written_;
+    if (capacity_ == 0 || lines_.size() < capacity_) {
+        lines_.push_back({level, std::string(line)});
+        return;
+    }
+    Line& reused = lines_[oldest_];
+    reused.level = level;
+    reused.text.assign(line);
+    oldest_ = (oldest_ + 1) % lines_.size();
+}
+
+template <class F>
+void MemorySink::forEach(F&& f) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) f(lines_[(oldest_ + i) % lines_.size()]);
 }
 
 std::vector<MemorySink::Line> MemorySink::lines() const {
     std::lock_guard lock(mutex_);
-    return lines_;
+    std::vector<Line> out;
+    out.reserve(lines_.size());
+    forEach([&](const Line& l) { out.push_back(l); });
+    return out;
 }
 
 std::vector<std::string> MemorySink::texts(LogLevel minimum) const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> out;
-    for (const auto& l : lines_)
+    forEach([&](const Line& l) {
         if (l.level >= minimum) out.push_back(l.text);
+    });
     return out;
 }
 
@@ -85,6 +102,25 @@ bool MemorySink::contains(std::string_view text) const {
 void MemorySink::clear() {
     std::lock_guard lock(mutex_);
     lines_.clear();
+    oldest_ = 0;
+}
+
+std::uint64_t MemorySink::written() const {
+    std::lock_guard lock(mutex_);
+    return written_;
+}
+
+std::vector<MemorySink::Line> MemorySink::since(std::uint64_t& mark) const {
+    std::lock_guard lock(mutex_);
+    const std::uint64_t kept = lines_.size();
+    const std::uint64_t skip = mark + kept > written_ ? mark + kept - written_ : 0;
+    std::vector<Line> out;
+    std::uint64_t i = 0;
+    forEach([&](const Line& l) {
+        if (i++ >= skip) out.push_back(l);
+    });
+    mark = written_;
+    return out;
 }
 
 }  // namespace engine

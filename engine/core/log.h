@@ -2,6 +2,7 @@
 // The engine's text log: plain lines, fanned out to sinks (standard error, a log
 // file, a test's memory). Scripts write the game's own log lines through logInfo.
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -69,22 +70,35 @@ private:
     std::FILE* file_ = nullptr;
 };
 
-// Keeps lines in memory: the play scripts' `expect log` and the tests read them.
+// Keeps lines in memory for the tests to read. With a capacity it keeps only the latest
+// lines, reusing their storage, so a long run's log costs no more than its tail.
 class MemorySink : public LogSink {
 public:
     struct Line {
         LogLevel level;
         std::string text;
     };
+    explicit MemorySink(std::size_t capacity = 0) : capacity_(capacity) {}
     void write(LogLevel level, std::string_view line) override;
+    // The lines kept, oldest first.
     std::vector<Line> lines() const;
     std::vector<std::string> texts(LogLevel minimum = LogLevel::Debug) const;
     bool contains(std::string_view text) const;
     void clear();
+    // Every line written so far, kept or not: a mark for since().
+    std::uint64_t written() const;
+    // The kept lines written after the first `mark` lines; moves the mark past them.
+    std::vector<Line> since(std::uint64_t& mark) const;
 
 private:
+    template <class F>
+    void forEach(F&& f) const;
+
     mutable std::mutex mutex_;
+    std::size_t capacity_;  // 0: every line
     std::vector<Line> lines_;
+    std::size_t oldest_ = 0;  // where the ring starts once it is full
+    std::uint64_t written_ = 0;
 };
 
 }  // namespace engine

@@ -156,11 +156,9 @@ protected:
     // The game's own log lines written since the last call (not the engine's scene loads).
     Lines newLines() {
         Lines out;
-        const auto all = host().log().lines();
-        for (std::size_t i = seen_; i < all.size(); ++i)
-            if (all[i].level == LogLevel::Info && !all[i].text.starts_with("scene loaded: "))
-                out.push_back(all[i].text);
-        seen_ = all.size();
+        for (const auto& line : host().log().since(seen_))
+            if (line.level == LogLevel::Info && !line.text.starts_with("scene loaded: "))
+                out.push_back(line.text);
         return out;
     }
     std::vector<std::string> missingReferences() const {
@@ -174,7 +172,7 @@ protected:
 
 private:
     std::unique_ptr<Game> game_;
-    std::size_t seen_ = 0;
+    std::uint64_t seen_ = 0;
 };
 
 // Scene pieces, in canvas pixels (one a screen pixel under the default camera).
