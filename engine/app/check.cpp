@@ -19,7 +19,7 @@ int checkContent(const std::string& contentRoot) {
     warnings += static_cast<int>(settings.warnings.size());
 
     // Scenes check their animators' controllers against this folder as they are read.
-    AnimationLibrary::setContentRoot(contentRoot);
+    const AnimationRoot animations(contentRoot);
     for (const auto& e : AnimationLibrary::checkAll()) {
         std::fprintf(stderr, "error: %s\n", e.c_str());
         ++errors;

@@ -7,7 +7,6 @@
 #include "engine/audio/audio_query.h"
 #include "engine/audio/audio_system.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/animation_library.h"
 #include "engine/render/animation_system.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/ui/event_system.h"
@@ -34,8 +33,7 @@ EngineParts installEngineParts(GameHost& host, Front front) {
     parts.hooks.pointers = events.get();
 
     // Animation first: a clip's event may start a sound that the audio mixes this frame.
-    AnimationLibrary::setContentRoot(host.scenes().root());
-    host.adopt(std::make_shared<AnimationSystem>());
+    host.adopt(std::make_shared<AnimationSystem>(host.scenes().root()));
     const AudioOutput output = front == Front::Window ? AudioOutput::Speakers : AudioOutput::Silent;
     host.adopt(std::make_shared<AudioSystem>(output, host.scenes().root()));
     parts.audio = std::make_shared<AudioSourceQuery>();

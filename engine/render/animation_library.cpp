@@ -85,6 +85,14 @@ std::vector<std::string> AnimationLibrary::checkAll() {
     return errors;
 }
 
+AnimationRoot::AnimationRoot(std::string root) : previous_(AnimationLibrary::contentRoot()) {
+    AnimationLibrary::setContentRoot(std::move(root));
+}
+
+AnimationRoot::~AnimationRoot() {
+    AnimationLibrary::setContentRoot(std::move(previous_));
+}
+
 std::string checkControllerName(std::string_view name) {
     if (name.empty()) return {};
     std::string error;

@@ -27,6 +27,19 @@ public:
     static std::vector<std::string> names();
 };
 
+// Sets the content root for its own lifetime and puts back the one before: whoever runs a
+// game (a host's animation system, a test) holds one, so no root outlives its owner.
+class AnimationRoot {
+public:
+    explicit AnimationRoot(std::string root);
+    ~AnimationRoot();
+    AnimationRoot(const AnimationRoot&) = delete;
+    AnimationRoot& operator=(const AnimationRoot&) = delete;
+
+private:
+    std::string previous_;
+};
+
 // What is wrong with naming `name` as an animator's controller, or an empty string.
 std::string checkControllerName(std::string_view name);
 

@@ -21,7 +21,7 @@ void Animated::onDisable() {
     if (system_) system_->remove(*this);
 }
 
-AnimationSystem::AnimationSystem() {
+AnimationSystem::AnimationSystem(std::string contentRoot) : root_(std::move(contentRoot)) {
     assert(current_ == nullptr && "one animation system at a time");
     current_ = this;
 }

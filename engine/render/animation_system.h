@@ -4,10 +4,12 @@
 // active object; without a system they hold still. Added to the runtime with addSystem.
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/system.h"
+#include "engine/render/animation_library.h"
 
 namespace engine {
 
@@ -37,7 +39,8 @@ private:
 
 class AnimationSystem : public System {
 public:
-    AnimationSystem();
+    // Its animators read their controllers from `contentRoot` while it lives.
+    explicit AnimationSystem(std::string contentRoot = "content");
     ~AnimationSystem() override;
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
@@ -55,6 +58,8 @@ private:
     void collect(GameObject& object);
 
     static AnimationSystem* current_;
+
+    AnimationRoot root_;
 
     std::vector<Animated*> live_;   // in no particular order
     std::vector<Animated*> order_;  // this frame's, in hierarchy order; capacity kept

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/type_info.h"
+#include "engine/render/animation_system.h"
 #include "engine/render/animator.h"
 #include "tests/engine/render/render_test_support.h"
 
@@ -20,17 +21,14 @@ namespace {
 
 class AnimationLibraryTest : public ::testing::Test {
 protected:
-    AnimationLibraryTest() {
-        std::filesystem::create_directories(content / "animations");
-        AnimationLibrary::setContentRoot(content / "");
-    }
-    ~AnimationLibraryTest() override { AnimationLibrary::setContentRoot("content"); }
+    AnimationLibraryTest() { std::filesystem::create_directories(content / "animations"); }
 
     void write(const std::string& name, const std::string& text) {
         std::ofstream(content / ("animations/" + name + ".json")) << text;
     }
 
     TempFolder content;
+    AnimationRoot root{content / ""};
 };
 
 struct BadController {
@@ -137,6 +135,23 @@ TEST_F(AnimationLibraryTest, AMissingFileIsNamed) {
     std::string error;
     EXPECT_EQ(AnimationLibrary::find("nowhere", error), nullptr);
     EXPECT_NE(error.find("animations/nowhere.json: no such file"), std::string::npos) << error;
+}
+
+// A game's animation system reads from its own content folder while it lives and leaves
+// the one before it behind, so no folder outlives the game (or test) that set it.
+TEST_F(AnimationLibraryTest, AnAnimationSystemsFolderEndsWithIt) {
+    write("mine", R"({ "states": { "a": {} } })");
+    const std::string before = AnimationLibrary::contentRoot();
+    TempFolder other;
+    std::filesystem::create_directories(other / "animations");
+    std::string error;
+    {
+        AnimationSystem system{other / ""};
+        EXPECT_EQ(AnimationLibrary::contentRoot(), other / "");
+        EXPECT_EQ(AnimationLibrary::find("mine", error), nullptr);
+    }
+    EXPECT_EQ(AnimationLibrary::contentRoot(), before);
+    EXPECT_NE(AnimationLibrary::find("mine", error), nullptr) << error;
 }
 
 TEST_F(AnimationLibraryTest, ControllersAreReadOnceUntilTheRootIsSetAgain) {

@@ -19,13 +19,9 @@ class AnimationTest : public RuntimeTest {
 protected:
     AnimationTest() {
         std::filesystem::create_directories(content / "animations");
-        AnimationLibrary::setContentRoot(content / "");
         rt.addSystem(system);
     }
-    ~AnimationTest() override {
-        rt.removeSystem(system);
-        AnimationLibrary::setContentRoot("content");
-    }
+    ~AnimationTest() override { rt.removeSystem(system); }
 
     void writeController(const std::string& name, const std::string& text) {
         std::ofstream(content / ("animations/" + name + ".json")) << text;
@@ -43,7 +39,7 @@ protected:
     }
 
     engine::TempFolder content;
-    AnimationSystem system;
+    AnimationSystem system{content / ""};
 };
 
 }  // namespace enginetest

@@ -151,7 +151,7 @@ protected:
     gametest::ContentFolder content;
     // The systems outlive the objects the runtime destroys.
     PhysicsWorld physics;
-    AnimationSystem animation;
+    AnimationSystem animation{PLAYHOUSE_SOURCE_DIR "/content"};  // the shipped controllers
     AudioSystem audio{AudioOutput::Silent, content.path()};
     EventSystem events;
     SceneLibrary library{content.path().string()};

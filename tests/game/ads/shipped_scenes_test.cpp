@@ -39,8 +39,7 @@ protected:
     // Starts at the menu, whose ad manager shows the top banner. The scenes' animators run.
     void startAtTheMenu() {
         startGame();
-        AnimationLibrary::setContentRoot((folder / "content").string());
-        host().adopt(std::make_shared<AnimationSystem>());
+        host().adopt(std::make_shared<AnimationSystem>((folder / "content").string()));
         load("Menu");
         seconds(1);
     }

@@ -61,17 +61,13 @@ protected:
         registerEngineTypes();
         game::registerGameTypes();
         game::StaticVariable::characterName.clear();
-        AnimationLibrary::setContentRoot(content.path().string());
         runtime.setSceneSource(&library);
         runtime.addSystem(physics);
         runtime.addSystem(events);
         runtime.addSystem(animation);
         runtime.addSystem(audio);
     }
-    ~PlayroomTest() override {
-        AnimationLibrary::setContentRoot("content");
-        Log::remove(log);
-    }
+    ~PlayroomTest() override { Log::remove(log); }
 
     void load(const Room& room = {}) {
         content.write("prefabs/character.json", scene::characterPrefab());
@@ -184,7 +180,7 @@ protected:
     ContentFolder content;
     // The systems outlive the objects the runtime destroys.
     PhysicsWorld physics;
-    AnimationSystem animation;
+    AnimationSystem animation{content.path().string()};
     AudioSystem audio{AudioOutput::Silent, content.path()};
     EventSystem events;
     SceneLibrary library{content.path().string()};

@@ -87,7 +87,6 @@ protected:
         game::registerItemTypes();
         Log::add(log);
         content.write("animations/fittings.json", fittingsController());
-        AnimationLibrary::setContentRoot(content.path().string());
         rt.setSceneSource(&scene.scenes);
         rt.addSystem(events);
         rt.addSystem(animation);
@@ -168,7 +167,7 @@ protected:
     std::shared_ptr<MemorySink> log = std::make_shared<MemorySink>();
     ContentFolder content;
     EventSystem events;
-    AnimationSystem animation;
+    AnimationSystem animation{content.path().string()};
     AudioSystem audio{AudioOutput::Silent, content.path()};
     Runtime rt;
     enginetest::BuiltScene scene{rt};

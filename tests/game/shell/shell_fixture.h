@@ -87,7 +87,6 @@ protected:
         journal().clear();
         Log::add(log);
         content.writeText("animations/lift.json", kLiftController);
-        AnimationLibrary::setContentRoot(content.path().string());
         Services::install(&services);
         rt.setSceneSource(&scenes);
         rt.addSystem(events);
@@ -194,7 +193,7 @@ protected:
     Services services{.screen = &screen, .links = &links, .settings = &settings};
     // The systems outlive the runtime's objects.
     EventSystem events;
-    AnimationSystem animation;
+    AnimationSystem animation{content.path().string()};
     AudioSystem audio{AudioOutput::Silent, content.path()};
     enginetest::LambdaScenes scenes;
     Runtime rt;
