@@ -1,11 +1,23 @@
 #include "engine/audio/clip_library.h"
 
+#include <mutex>
+
 #include "engine/audio/synth.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kFilePrefix = "file:";
+
+// A synthesised clip depends on its name alone and never changes, so the process makes
+// each once: every game in it (each test of a test program) shares them.
+ClipResult synthesizedOnce(std::string_view name) {
+    static std::mutex mutex;
+    static std::map<std::string, ClipResult, std::less<>> made;
+    std::lock_guard lock(mutex);
+    if (auto found = made.find(name); found != made.end()) return found->second;
+    return made.emplace(std::string(name), synthesize(name)).first->second;
+}
 
 }  // namespace
 
@@ -16,7 +28,7 @@ ClipResult ClipLibrary::get(std::string_view name) {
 
 ClipResult ClipLibrary::make(std::string_view name) const {
     if (name.starts_with(kFilePrefix)) return loadFile(name.substr(kFilePrefix.size()));
-    return synthesize(name);
+    return synthesizedOnce(name);
 }
 
 // Content names files inside its own folder; an absolute or escaping path is a content bug.
