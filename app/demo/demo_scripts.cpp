@@ -68,13 +68,24 @@ public:
     }
 };
 
-// Keeps its object across loads and says hello in every scene it reaches.
+// Keeps its object across loads and says hello in every scene it reaches. The demo scene
+// loaded again brings a copy, which goes: one keeper is all the run has.
 class DemoKeeper : public Described<DemoKeeper> {
 public:
     static constexpr const char* kTypeName = "DemoKeeper";
     static void describe(TypeBuilder<DemoKeeper>&) {}
 
-    void onAwake() override { keepAcrossLoads(gameObject()); }
+    void onAwake() override {
+        if (keeper_.alive() && !(keeper_ == Ref<DemoKeeper>(*this))) {
+            destroy(gameObject());
+            return;
+        }
+        keeper_ = Ref<DemoKeeper>(*this);
+        keepAcrossLoads(gameObject());
+    }
+    void onDestroy() override {
+        if (keeper_ == Ref<DemoKeeper>(*this)) keeper_ = {};
+    }
     void frame() override {
         const std::string& scene = runtime().activeScene()->name();
         if (scene == lastScene_) return;
@@ -83,6 +94,7 @@ public:
     }
 
 private:
+    static inline Ref<DemoKeeper> keeper_;
     std::string lastScene_;
 };
 

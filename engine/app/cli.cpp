@@ -35,7 +35,7 @@ constexpr const char* kUsage =
     "       playhouse --headless --play FILE [--shots DIR] [--dump FILE]\n"
     "       playhouse --headless --shots DIR [--scene NAME] [--frames N]\n"
     "       playhouse --headless [--scene NAME] [--frames N]\n"
-    "       playhouse --headless --monkey SEED [--events N]\n"
+    "       playhouse --headless --monkey SEED [--events N] [--memory N]\n"
     "       playhouse --check\n"
     "       playhouse --bench load|draw|park|hose|carwash|items [--frames N]\n";
 constexpr const char* kUsageLog =
@@ -56,6 +56,7 @@ struct Args {
     int frames = -1;
     long long monkey = -1;  // the seed; -1: no monkey
     int events = 2000;
+    int memoryEvery = 0;  // the monkey's peak memory every this many events; 0: never
 };
 
 // A whole number in [low, high], or nullopt.
@@ -95,20 +96,23 @@ bool parse(int argc, char** argv, Args& a, std::string& problem) {
             if (!value(a.scene)) return false;
         } else if (args[i] == "--log") {
             if (!value(a.log)) return false;
-        } else if (args[i] == "--monkey" || args[i] == "--events") {
-            const bool seed = args[i] == "--monkey";
+        } else if (args[i] == "--monkey" || args[i] == "--events" || args[i] == "--memory") {
+            const std::string option(args[i]);
+            const bool seed = option == "--monkey";
             if (!value(text)) return false;
             const auto n = wholeNumber(text, seed ? 0 : 1, seed ? (1ll << 62) : 100'000'000);
             if (!n) {
-                problem = std::string(seed ? "--monkey: expected a seed (a whole number)"
-                                           : "--events: expected a whole number of events") +
+                problem = (seed ? "--monkey: expected a seed (a whole number)"
+                                : option + ": expected a whole number of events") +
                           ", found \"" + text + "\"";
                 return false;
             }
             if (seed)
                 a.monkey = *n;
-            else
+            else if (option == "--events")
                 a.events = static_cast<int>(*n);
+            else
+                a.memoryEvery = static_cast<int>(*n);
         } else if (args[i] == "--frames") {
             if (!value(text)) return false;
             char* end = nullptr;
@@ -181,6 +185,7 @@ int monkey(const Args& a, const std::string& content) {
     return runMonkey({.contentRoot = content,
                       .seed = static_cast<std::uint64_t>(a.monkey),
                       .events = a.events,
+                      .memoryEvery = a.memoryEvery,
                       .watchedTags = {"Player", "item"}});
 }
 

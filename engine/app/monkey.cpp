@@ -1,6 +1,8 @@
 #include "engine/app/monkey.h"
 
+#include <malloc.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -67,6 +69,7 @@ public:
         for (event_ = 1; event_ <= options_.events; ++event_) {
             what_ = act();
             if (std::string fault = check(); !fault.empty()) return fault;
+            if (options_.memoryEvery > 0 && event_ % options_.memoryEvery == 0) reportMemory();
         }
         return {};
     }
@@ -202,6 +205,16 @@ private:
         if (ads_) ads_->close();
         frames(1 + below(5));
         return "ad close";
+    }
+
+    // The peak (what the system sees) and the heap in use now (what the game holds).
+    void reportMemory() const {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const struct mallinfo2 heap = mallinfo2();
+        std::fprintf(stderr,
+                     "monkey: event %d, frame %ld, peak memory %ld KB, heap in use %zu KB\n",
+                     event_, frames_, usage.ru_maxrss, heap.uordblks / 1024);
     }
 
     // Counts how long each watched object has been off the screen.

@@ -4,6 +4,7 @@
 // sent to the background and back, the network and the ad fill flipped and ads closed,
 // over every shipped scene. It stops at the first logged error or a watched object (a
 // character or an item) lost off the screen for good, naming the seed and the event.
+// With --memory N it reports its peak memory every N events (bench/monkey_memory.sh).
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,8 @@ struct MonkeyOptions {
     std::string contentRoot;
     std::uint64_t seed = 1;
     int events = 2000;
+    // Every this many events, the process's peak memory on standard error; 0: never.
+    int memoryEvery = 0;
     // Objects with these tags must not stay off the screen.
     std::vector<std::string> watchedTags;
 };

@@ -52,11 +52,21 @@ void AppOpenAdManager::describe(engine::TypeBuilder<AppOpenAdManager>& t) {
 }
 
 void AppOpenAdManager::start() {
+    if (instance_.alive() && !(instance_ == engine::Ref<AppOpenAdManager>(*this))) {
+        engine::destroy(gameObject());
+        return;
+    }
+    instance_ = engine::Ref<AppOpenAdManager>(*this);
     engine::keepAcrossLoads(gameObject());
     adService().initialize([](const engine::InitStatus&) {});
     if (familyProfile()) return;  // the family programme allows no app-open ads
     LoadAd();
     invoke("ShowAppOpenAd", 2.5);
+}
+
+// A runtime that ends takes the manager with it; the next one starts without.
+void AppOpenAdManager::onDestroy() {
+    if (instance_ == engine::Ref<AppOpenAdManager>(*this)) instance_ = {};
 }
 
 void AppOpenAdManager::appPause(bool paused) {

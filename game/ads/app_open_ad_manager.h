@@ -9,6 +9,7 @@
 
 #include "engine/ads/ad_service.h"
 #include "engine/core/describe.h"
+#include "engine/core/ref.h"
 #include "game/ads/ad_settings.h"
 
 namespace game {
@@ -29,12 +30,17 @@ public:
     static inline bool isInterstialAdPresent = false;
 
     void start() override;
+    void onDestroy() override;
     void appPause(bool paused) override;
 
     void LoadAd();
     void ShowAppOpenAd();
 
 private:
+    // The manager serving the run: the first to start. A copy in a scene loaded later
+    // removes itself, so returns to that scene add no managers.
+    static inline engine::Ref<AppOpenAdManager> instance_;
+
     // What the ad's reports leave to the main loop.
     void subscribeReports(engine::AppOpenAd& ad);
     void afterPresented();

@@ -67,6 +67,22 @@ TEST_F(AppOpen, ShowsTheLoadedAd2Point5SecondsAfterStartAndKeepsOneReady) {
 // On the network's real clock: its thread completes the load and only hands the ad over;
 // the manager stores it on the main loop, where `adOpen` is read, so the threads share
 // nothing but the queue.
+// The manager's scene visited again brings a copy; one manager still serves the run, so a
+// long run does not gather them and a return to the app shows one ad, not one per visit.
+TEST_F(AppOpen, TheStartSceneLoadedAgainAddsNoManager) {
+    for (int visit = 0; visit < 3; ++visit) {
+        load("Start");
+        frames(2);
+        load("Place");
+        frames(2);
+    }
+    int managers = 0;
+    host().runtime().forEachObject([&](GameObject& o) {
+        if (o.findComponent<AppOpenAdManager>()) ++managers;
+    });
+    EXPECT_EQ(managers, 1);
+}
+
 TEST_F(AppOpen, ALoadedAdIsStoredOnTheMainLoop) {
     using namespace std::chrono_literals;
     startGame(false, NetworkClock::Realtime);
