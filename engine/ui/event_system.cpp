@@ -45,14 +45,14 @@ void EventSystem::handle(const Queued& event) {
     Pointer& p = pointer(event.pointer);
     switch (event.kind) {
         case Kind::Down:
-            p.release(rt);  // a down without its up ends the earlier gesture first
+            p.release(rt, selected_);  // a down without its up ends the earlier gesture first
             p.press(rt, event.screen, selected_, pointers_);
             break;
         case Kind::Move:
             p.move(rt, event.screen);
             break;
         case Kind::Up:
-            p.release(rt);
+            p.release(rt, selected_);
             break;
     }
 }

@@ -76,7 +76,7 @@ void Pointer::hold(Runtime& rt) const {
     dispatch<PressHandler>(rt, pressTarget, "hold", [&](PressHandler& h) { h.pointerHold(e); });
 }
 
-void Pointer::release(Runtime& rt) {
+void Pointer::release(Runtime& rt, ObjectId& selected) {
     if (!down) return;
     down = false;
     const PointerEvent e = event();
@@ -85,7 +85,11 @@ void Pointer::release(Runtime& rt) {
         dispatch<DragHandler>(rt, dragTarget, "endDrag", [&](DragHandler& h) { h.endDrag(e); });
     } else if (Button* b = buttonUp(topmostAt(rt, worldAt(screen)));
                b && b->ownerId() == button && b->clickable()) {
+        // The handler reads the selection, which another finger's press may have moved.
+        const ObjectId before = selected;
+        selected = button;
         b->click();
+        selected = before;
     }
     dragging = false;
     button = dragTarget = pressTarget = {};

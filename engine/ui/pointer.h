@@ -27,12 +27,14 @@ struct Pointer {
     PointerEvent event() const { return {id, screen, pressScreen}; }
 
     // Each returns at once when the pointer is not in the state the step needs. A press
-    // sets `selected` to the clickable button it lands on, or clears it. An object that
-    // `others` already drag or press stays theirs: this pointer gets no handler of it.
+    // sets `selected` to the clickable button it lands on, or clears it; a release that
+    // clicks makes this pointer's button `selected` for the click, whatever other pointers
+    // pressed meanwhile, and puts their selection back after it. An object that `others`
+    // already drag or press stays theirs: this pointer gets no handler of it.
     void press(Runtime& rt, Vec2 at, ObjectId& selected, const std::vector<Pointer>& others);
     void move(Runtime& rt, Vec2 to);
     void hold(Runtime& rt) const;
-    void release(Runtime& rt);
+    void release(Runtime& rt, ObjectId& selected);
 };
 
 // The screen point as a world point on the main camera's z = 0 plane.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 #include "ui_fixture.h"
 
@@ -138,6 +139,128 @@ TEST_F(ClickTest, TheSelectedNameIsTheButtonsInsideItsClickHandler) {
     tap(screenOf({}));
     EXPECT_EQ(journal(), (Lines{"next:selected=other", "next:selected=next"}));
 }
+
+// Two keys side by side, each telling which button is selected when it is clicked, a
+// picture, and a card a finger can drag.
+class TwoFingers;
+
+struct FingerStep {
+    int pointer;
+    char what;          // 'd'own on a place, 'm'ove by 40 pixels, 'u'p
+    const char* where;  // for a down: "key1", "key2", "off", "wall", "card" or "space"
+};
+
+struct TwoFingerCase {
+    const char* name;
+    std::vector<FingerStep> steps;
+    Lines clicks;
+    const char* selectedAfter;
+};
+
+void PrintTo(const TwoFingerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TwoFingers : public UiTest, public ::testing::WithParamInterface<TwoFingerCase> {
+protected:
+    TwoFingers() {
+        for (const char* name : {"key1", "key2"}) {
+            GameObject& key = object(name, placeOf(name));
+            clicked(key, name);
+            button(key, {call(key, "Who")});
+        }
+        GameObject& off = object("off", placeOf("off"));
+        clicked(off, "off");
+        button(off, {call(off, "Who")}).interactable = false;
+        image(object("wall", placeOf("wall")));
+        GameObject& card = object("card", placeOf("card"));
+        image(card);
+        dragged(card, "card");
+    }
+    static Vec3 placeOf(std::string_view where) {
+        if (where == "key1") return {-2, 0, 0};
+        if (where == "key2") return {2, 0, 0};
+        if (where == "off") return {-2, -3, 0};
+        if (where == "wall") return {0, 3, 0};
+        if (where == "card") return {2, -3, 0};
+        return {-6, 3, 0};  // empty space
+    }
+};
+
+TEST_P(TwoFingers, EachClickSeesItsOwnButtonSelected) {
+    Vec2 at[4]{};
+    for (const FingerStep& step : GetParam().steps) {
+        if (step.what == 'd') {
+            at[step.pointer] = screenOf(placeOf(step.where));
+            press(at[step.pointer], step.pointer);
+        } else if (step.what == 'm') {
+            at[step.pointer] = at[step.pointer] + Vec2{40, 0};
+            moveTo(at[step.pointer], step.pointer);
+        } else {
+            release(step.pointer);
+        }
+    }
+    Lines clicks;
+    for (const std::string& line : journal())
+        if (line.find(":selected=") != std::string::npos) clicks.push_back(line);
+    EXPECT_EQ(clicks, GetParam().clicks);
+    EXPECT_EQ(selectedObjectName(), GetParam().selectedAfter) << "the last press's button";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TwoFingers,
+    ::testing::Values(
+        TwoFingerCase{"TwoKeysLetGoInTheOrderPressed",
+                      {{1, 'd', "key1"}, {2, 'd', "key2"}, {1, 'u', ""}, {2, 'u', ""}},
+                      {"key1:selected=key1", "key2:selected=key2"},
+                      "key2"},
+        TwoFingerCase{"TwoKeysLetGoTheOtherWay",
+                      {{1, 'd', "key1"}, {2, 'd', "key2"}, {2, 'u', ""}, {1, 'u', ""}},
+                      {"key2:selected=key2", "key1:selected=key1"},
+                      "key2"},
+        TwoFingerCase{"AKeyTappedWhileAnotherIsHeld",
+                      {{1, 'd', "key1"},
+                       {2, 'd', "key2"},
+                       {2, 'u', ""},
+                       {2, 'd', "key2"},
+                       {2, 'u', ""},
+                       {1, 'u', ""}},
+                      {"key2:selected=key2", "key2:selected=key2", "key1:selected=key1"},
+                      "key2"},
+        TwoFingerCase{"BothFingersOnOneKey",
+                      {{1, 'd', "key1"}, {2, 'd', "key1"}, {1, 'u', ""}, {2, 'u', ""}},
+                      {"key1:selected=key1", "key1:selected=key1"},
+                      "key1"},
+        TwoFingerCase{"TheOtherFingerOnAPicture",
+                      {{1, 'd', "key1"}, {2, 'd', "wall"}, {1, 'u', ""}, {2, 'u', ""}},
+                      {"key1:selected=key1"},
+                      ""},
+        TwoFingerCase{"TheOtherFingerOnEmptySpace",
+                      {{1, 'd', "key1"}, {2, 'd', "space"}, {2, 'u', ""}, {1, 'u', ""}},
+                      {"key1:selected=key1"},
+                      ""},
+        TwoFingerCase{"TheOtherFingerOnAKeyThatIsOff",
+                      {{1, 'd', "key1"}, {2, 'd', "off"}, {1, 'u', ""}, {2, 'u', ""}},
+                      {"key1:selected=key1"},
+                      ""},
+        TwoFingerCase{
+            "TheOtherFingerDraggingACard",
+            {{1, 'd', "key1"}, {2, 'd', "card"}, {2, 'm', ""}, {1, 'u', ""}, {2, 'u', ""}},
+            {"key1:selected=key1"},
+            ""},
+        // A finger that slides off its key clicks nothing, whatever the other one does.
+        TwoFingerCase{"AFingerThatSlidOffItsKey",
+                      {{1, 'd', "key1"},
+                       {2, 'd', "key2"},
+                       {1, 'm', ""},
+                       {1, 'm', ""},
+                       {1, 'u', ""},
+                       {2, 'u', ""}},
+                      {"key2:selected=key2"},
+                      "key2"}),
+    [](const ::testing::TestParamInfo<TwoFingerCase>& param) {
+        return std::string(param.param.name);
+    });
 
 TEST_F(ClickTest, ADestroyedSelectionIsNone) {
     tap(screenOf({}));
