@@ -45,12 +45,16 @@ void PhysicsState::enableBody(Rigidbody2D& rb) {
 }
 
 void PhysicsState::disableBody(Rigidbody2D& rb) {
-    if (b2Body* body = this->body(rb)) body->SetEnabled(false);
+    b2Body* body = this->body(rb);
+    if (!body) return;
+    body->SetEnabled(false);
+    forgetCarriedOn(rb.slot_.value.index);  // enabled again, its touches begin anew
 }
 
 void PhysicsState::destroyBody(Rigidbody2D& rb) {
     const PhysicsSlot slot = rb.slot_.value;
     if (!slot.valid()) return;
+    forgetCarriedOn(slot.index);
     for (ColliderSlot& c : colliders_) {
         if (c.body != slot.index) continue;
         dropFixture(c);
@@ -67,7 +71,10 @@ void PhysicsState::applySettings(Rigidbody2D& rb) {
     BodySlot& b = bodies_[rb.slot_.value.index];
     b2Body* body = b.body;
     const b2BodyType type = rb.bodyType_ == BodyType::Kinematic ? b2_kinematicBody : b2_dynamicBody;
-    if (body->GetType() != type) body->SetType(type);
+    if (body->GetType() != type) {
+        const CarriedTouches carry(contacts_);  // the same touches, on a body of a new type
+        body->SetType(type);
+    }
 
     const Constraints c = rb.constraints_;
     b.freezeX = has(c, Constraints::FreezeX);
@@ -119,6 +126,11 @@ void PhysicsState::refreshMass(BodySlot& b) {
     data.I *= mass / data.mass;
     data.mass = mass;
     b.body->SetMassData(&data);
+}
+
+void PhysicsState::forgetCarriedOn(int body) {
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        if (colliders_[i].body == body) contacts_.forget(idOf(static_cast<int>(i)));
 }
 
 void PhysicsState::markCollidersBelow(const Transform& top) {

@@ -62,6 +62,7 @@ void PhysicsState::disableCollider(BoxCollider2D& collider) {
     if (!collider.slot_.value.valid()) return;
     ColliderSlot& c = colliders_[collider.slot_.value.index];
     c.live = false;
+    contacts_.forget(idOf(collider.slot_.value.index));
     dropFixture(c);
 }
 
@@ -70,6 +71,7 @@ void PhysicsState::destroyCollider(BoxCollider2D& collider) {
     const int index = collider.slot_.value.index;
     dropFixture(colliders_[index]);
     filter_.forget(idOf(index));
+    contacts_.forget(idOf(index));
     const std::uint32_t next = colliders_[index].generation + 1;
     colliders_[index] = {};
     colliders_[index].generation = next;
@@ -81,6 +83,7 @@ void PhysicsState::ignore(BoxCollider2D& a, BoxCollider2D& b, bool ignore) {
     const int ia = colliderSlot(a);
     const int ib = colliderSlot(b);
     filter_.set(idOf(ia), idOf(ib), ignore);
+    contacts_.forget(idOf(ia), idOf(ib));  // let collide again, they begin anew
     // Refiltering ends a contact between them at the next step; touching the body makes
     // Box2D look for a pair let collide again at the next step, not one later. Awake, a
     // body resting on the other falls through, and a renewed contact begins.
@@ -108,7 +111,10 @@ void PhysicsState::dropFixture(ColliderSlot& c) {
 }
 
 void PhysicsState::buildCollider(int index) {
-    dropFixture(colliders_[index]);
+    {
+        const CarriedTouches carry(contacts_);  // a fixture made again touches what it did
+        dropFixture(colliders_[index]);
+    }
     ColliderSlot& c = colliders_[index];
     if (!c.live) return;
     Rigidbody2D* carrier = carrierOf(*c.transform);

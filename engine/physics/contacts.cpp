@@ -6,11 +6,62 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_state.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 
+namespace {
+
+using Pairs = std::vector<ContactLog::Pair>;
+
+bool take(Pairs& pairs, const ContactLog::Pair& pair) {
+    const auto it = std::find(pairs.begin(), pairs.end(), pair);
+    if (it == pairs.end()) return false;
+    pairs.erase(it);
+    return true;
+}
+
+void forgetIn(Pairs& pairs, ColliderId id) {
+    std::erase_if(pairs, [id](const ContactLog::Pair& p) { return p.a == id || p.b == id; });
+}
+
+}  // namespace
+
 void ContactLog::BeginContact(b2Contact* contact) {
-    pairs_.push_back({colliderIdOf(contact->GetFixtureA()), colliderIdOf(contact->GetFixtureB())});
+    const ColliderId a = colliderIdOf(contact->GetFixtureA());
+    const ColliderId b = colliderIdOf(contact->GetFixtureB());
+    if (take(carried_, ordered(a, b))) {
+        quiet_.push_back(ordered(a, b));  // the touch that went on through the rebuild
+        return;
+    }
+    pairs_.push_back({a, b});
+}
+
+void ContactLog::EndContact(b2Contact* contact) {
+    const Pair pair =
+        ordered(colliderIdOf(contact->GetFixtureA()), colliderIdOf(contact->GetFixtureB()));
+    take(quiet_, pair);
+    if (carrying_ && std::find(carried_.begin(), carried_.end(), pair) == carried_.end())
+        carried_.push_back(pair);
+}
+
+void ContactLog::forget(ColliderId id) {
+    forgetIn(carried_, id);
+    forgetIn(quiet_, id);
+}
+
+void ContactLog::forget(ColliderId a, ColliderId b) {
+    take(carried_, ordered(a, b));
+    take(quiet_, ordered(a, b));
+}
+
+void ContactLog::announce(ColliderId id) {
+    forgetIn(carried_, id);
+    std::erase_if(quiet_, [&](const Pair& p) {
+        if (p.a != id && p.b != id) return false;
+        pairs_.push_back(p);
+        return true;
+    });
 }
 
 bool CollisionFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -50,6 +101,35 @@ void tell(GameObject& object, GameObject& other) {
 }
 
 }  // namespace
+
+void PhysicsState::dropEndedCarries() {
+    // A carried touch lasts while its two boxes overlap: Box2D makes no contact between a
+    // kinematic body and a static box, so a piece resting in its socket keeps it until
+    // it is dynamic again, and one moved away before its contact came back loses it.
+    if (contacts_.carried().empty()) return;
+    contacts_.keepCarried([this](const ContactLog::Pair& p) {
+        const ColliderSlot* a = reportedCollider(p.a);
+        const ColliderSlot* b = reportedCollider(p.b);
+        if (!a || !b || !a->fixture || !b->fixture) return false;
+        const b2Body* on = a->fixture->GetBody();
+        const b2Body* other = b->fixture->GetBody();
+        return on->IsEnabled() && other->IsEnabled() &&
+               b2TestOverlap(a->fixture->GetShape(), 0, b->fixture->GetShape(), 0,
+                             on->GetTransform(), other->GetTransform());
+    });
+}
+
+void PhysicsState::letGo(const Transform& transform) {
+    const Rigidbody2D* carrier = nullptr;
+    for (const Transform* t = &transform; t && !carrier; t = t->parent())
+        carrier = t->gameObject().findComponent<Rigidbody2D>();
+    const int body = carrier && carrier->slot_.value.valid() ? carrier->slot_.value.index : -1;
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        const ColliderSlot& c = colliders_[i];
+        if (c.live && (body >= 0 ? c.body == body : c.transform == &transform))
+            contacts_.announce(idOf(static_cast<int>(i)));
+    }
+}
 
 void PhysicsState::deliverContacts() {
     // By index and in Box2D's order; handlers never step the world, so none are added.

@@ -28,21 +28,60 @@ inline ColliderId colliderIdOf(b2Fixture* fixture) {
 }
 
 // Notes the pairs that begin touching; scripts hear of them after the step, once the
-// world is unlocked.
+// world is unlocked. Box2D ends a body's contacts when its type changes or a fixture is
+// made again; the bridge does that while carrying, and the touches it ends are carried
+// over: while the two go on overlapping, their next begin is no news and the touch stays
+// quiet, until a finger lets go of the body on it (a piece dropped back in its socket).
 class ContactLog final : public b2ContactListener {
 public:
     struct Pair {
         ColliderId a;
         ColliderId b;
+        friend bool operator==(Pair, Pair) = default;
     };
 
-    ContactLog() { pairs_.reserve(64); }
+    ContactLog() {
+        pairs_.reserve(64);
+        carried_.reserve(16);
+        quiet_.reserve(16);
+    }
     void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
     const std::vector<Pair>& pairs() const { return pairs_; }
     void clear() { pairs_.clear(); }
 
+    void setCarrying(bool carrying) { carrying_ = carrying; }
+    // Touches carried over and not yet touching again in Box2D, a before b.
+    const std::vector<Pair>& carried() const { return carried_; }
+    template <class Keep>
+    void keepCarried(Keep keep) {
+        std::erase_if(carried_, [&](const Pair& p) { return !keep(p); });
+    }
+    void forget(ColliderId id);
+    void forget(ColliderId a, ColliderId b);
+    // The collider's quiet touches begin anew after the next step; its carried ones will
+    // when they touch again.
+    void announce(ColliderId id);
+
 private:
+    static Pair ordered(ColliderId a, ColliderId b) { return a < b ? Pair{a, b} : Pair{b, a}; }
+
     std::vector<Pair> pairs_;
+    std::vector<Pair> carried_;
+    std::vector<Pair> quiet_;  // touching in Box2D, their begin held back
+    bool carrying_ = false;
+};
+
+// Carries the touches that Box2D ends while it lives.
+class CarriedTouches {
+public:
+    explicit CarriedTouches(ContactLog& log) : log_(log) { log_.setCarrying(true); }
+    ~CarriedTouches() { log_.setCarrying(false); }
+    CarriedTouches(const CarriedTouches&) = delete;
+    CarriedTouches& operator=(const CarriedTouches&) = delete;
+
+private:
+    ContactLog& log_;
 };
 
 // Box2D's own category filter, and the pairs told to ignore each other.

@@ -110,6 +110,9 @@ public:
     void disableCollider(BoxCollider2D& collider);
     void destroyCollider(BoxCollider2D& collider);
     void ignore(BoxCollider2D& a, BoxCollider2D& b, bool ignore);
+    // A finger let go of the object: the touches of its body kept quiet through a rebuild
+    // begin anew.
+    void letGo(const Transform& transform);
 
     // Joints.
     PhysicsSlot addJoint(Joint2D& owner, b2JointDef& def);
@@ -125,6 +128,7 @@ private:
     void syncBody(BodySlot& b);
     void refreshMass(BodySlot& b);
     void markCollidersBelow(const Transform& top);
+    void forgetCarriedOn(int body);  // the touches carried over by the body's colliders
 
     // colliders.cpp
     int colliderSlot(BoxCollider2D& collider);
@@ -145,6 +149,7 @@ private:
     void writeBack();
 
     // contacts.cpp
+    void dropEndedCarries();
     void deliverContacts();
     void deliver(ColliderId self, ColliderId other);
 

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_state.h"
@@ -39,6 +40,10 @@ void PhysicsWorld::physicsStep(double dt) {
 
 void PhysicsWorld::ignoreCollision(BoxCollider2D& a, BoxCollider2D& b, bool ignore) {
     state_->ignore(a, b, ignore);
+}
+
+void PhysicsWorld::letGo(const GameObject& object) {
+    state_->letGo(object.transform());
 }
 
 void ignoreCollision(BoxCollider2D& a, BoxCollider2D& b, bool ignore) {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class BoxCollider2D;
+class GameObject;
 class PhysicsState;
 
 class PhysicsWorld : public System {
@@ -32,6 +33,11 @@ public:
     // The pair stops colliding while both exist (a contact between them ends at the next
     // step), or collides again.
     void ignoreCollision(BoxCollider2D& a, BoxCollider2D& b, bool ignore = true);
+
+    // A finger let go of the dragged object: a touch of its body that went on through a
+    // change of the body's type or a rebuilt collider, unannounced, begins anew at the next
+    // step, so that a piece let go on its socket falls into it.
+    void letGo(const GameObject& object);
 
     PhysicsState& state() { return *state_; }
 

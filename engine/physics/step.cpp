@@ -9,6 +9,7 @@ void PhysicsState::step() {
     world_.Step(static_cast<float>(PhysicsWorld::kStep), kVelocityIterations, kPositionIterations);
     restoreFrozen();
     writeBack();
+    dropEndedCarries();
     deliverContacts();
 }
 

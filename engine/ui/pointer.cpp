@@ -1,6 +1,7 @@
 #include "engine/ui/pointer.h"
 
 #include "engine/core/runtime.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/handlers.h"
@@ -83,6 +84,9 @@ void Pointer::release(Runtime& rt, ObjectId& selected) {
     dispatch<PressHandler>(rt, pressTarget, "release", [&](PressHandler& h) { h.pointerUp(e); });
     if (dragging) {
         dispatch<DragHandler>(rt, dragTarget, "endDrag", [&](DragHandler& h) { h.endDrag(e); });
+        PhysicsWorld* world = PhysicsWorld::current();
+        if (GameObject* dragged = rt.registry().find(dragTarget); dragged && world)
+            world->letGo(*dragged);
     } else if (Button* b = buttonUp(topmostAt(rt, worldAt(screen)));
                b && b->ownerId() == button && b->clickable()) {
         // The handler reads the selection, which another finger's press may have moved.

@@ -29,7 +29,8 @@ struct Pointer {
     // Each returns at once when the pointer is not in the state the step needs. A press
     // sets `selected` to the clickable button it lands on, or clears it; a release that
     // clicks makes this pointer's button `selected` for the click, whatever other pointers
-    // pressed meanwhile, and puts their selection back after it. An object that `others`
+    // pressed meanwhile, and puts their selection back after it; one that ends a drag tells
+    // the physics world the finger let go of the object. An object that `others`
     // already drag or press stays theirs: this pointer gets no handler of it.
     void press(Runtime& rt, Vec2 at, ObjectId& selected, const std::vector<Pointer>& others);
     void move(Runtime& rt, Vec2 to);

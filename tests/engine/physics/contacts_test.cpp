@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "engine/physics/contact_trigger.h"
 #include "physics_fixture.h"
@@ -202,6 +204,97 @@ TEST_F(PhysicsTest, AnIgnoredPairPassesThroughWhileOtherPairsCollide) {
         ignoreCollision(collider("low"), collider("high"), false);
         steps(1);
         EXPECT_EQ(touches("high").others.back(), "low") << "they collide again";
+    }
+}
+
+// A weightless piece held over a socket, a sensor as the shipped sockets are, or on a solid
+// ledge: whatever is changed on its body while it stays there, the touch goes on and
+// begins no second time. Moved away and back, it begins anew.
+TEST_F(PhysicsTest, ATouchGoesOnThroughChangesToItsBody) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"kinematic, then dynamic",
+         [this] {
+             body("piece").setBodyType(BodyType::Kinematic);
+             steps(30);  // rests there: Box2D keeps no contact of kinematic and static
+             body("piece").setBodyType(BodyType::Dynamic);
+         }},
+        {"kinematic and dynamic in one frame",
+         [this] {
+             body("piece").setBodyType(BodyType::Kinematic);
+             body("piece").setBodyType(BodyType::Dynamic);
+         }},
+        {"gravity, constraints and mass",
+         [this] {
+             body("piece").setConstraints(Constraints::FreezeAll);
+             body("piece").setConstraints(Constraints::FreezeX);
+             body("piece").setConstraints(Constraints::FreezeRotation);
+             body("piece").setMass(3);
+             body("piece").setGravityScale(0);
+         }},
+    };
+    for (bool sensor : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (sensor ? " over a sensor" : " on a ledge"));
+            load([&] {
+                GameObject& socket = box("socket", {0, 0}, {1, 1}, Static);
+                socket.getComponent<BoxCollider2D>().setSensor(sensor);
+                box("piece", {0, sensor ? 0.2f : 0.99f}, {1, 1}, Dynamic);
+            });
+            body("piece").setGravityScale(0);
+            steps(2);
+            ASSERT_EQ(touches("piece").others, Names{"socket"});
+
+            c.change();
+            steps(10);
+            EXPECT_EQ(touches("piece").others, Names{"socket"}) << "no second begin";
+            EXPECT_EQ(touches("socket").others, Names{"piece"});
+
+            GameObject& piece = find("piece");
+            const Vec3 at = piece.transform().position();
+            piece.transform().setPosition({at.x + 3, at.y, 0});
+            steps(2);
+            piece.transform().setPosition(at);
+            steps(2);
+            EXPECT_EQ(touches("socket").others, (Names{"piece", "piece"})) << "back: anew";
+        }
+    }
+}
+
+// The finger that carried a piece out of its socket lets go of it: still on the socket,
+// the quiet touch begins anew and the piece drops back in; off it, nothing begins.
+TEST_F(PhysicsTest, ATouchKeptQuietBeginsAnewWhenAFingerLetsGoOnIt) {
+    struct Case {
+        const char* what;
+        float moveBy;      // after the piece is dynamic again
+        int framesBefore;  // between that and the let-go
+        Names socketHears;
+    };
+    const Case cases[] = {
+        {"let go on the socket", 0.3f, 10, {"piece", "piece"}},
+        {"let go on it before its contact is back", 0.3f, 0, {"piece", "piece"}},
+        {"let go beside it", 3, 10, {"piece"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load([&] {
+            GameObject& socket = box("socket", {0, 0}, {1, 1}, Static);
+            socket.getComponent<BoxCollider2D>().setSensor(true);
+            box("piece", {0, 0}, {1, 1}, Dynamic);
+        });
+        body("piece").setGravityScale(0);
+        steps(1);
+        body("piece").setBodyType(BodyType::Kinematic);  // resting in it
+        steps(10);
+        body("piece").setBodyType(BodyType::Dynamic);  // the drag's first movement
+        transform("piece").setPosition({c.moveBy, 0, 0});
+        steps(c.framesBefore);
+        world.letGo(find("piece"));
+        steps(2);
+        EXPECT_EQ(touches("socket").others, c.socketHears);
     }
 }
 

@@ -138,11 +138,15 @@ TEST_F(Puzzle, TheRoundPieceLightsItsSocketAndTakesTheLightsAlongWhenDraggedOut)
     EXPECT_EQ(body("round").gravityScale(), 0);
     EXPECT_EQ(body("round").constraints(), Constraints::FreezeRotation);
     EXPECT_EQ(&at("Carried").child(at("Carried").childCount() - 1), &round.transform());
+    // Carried back in, it rests at the first touch and leaves again at the next movement;
+    // let go there, the touch begins anew and it drops in.
     carry(round, {kSocket});
-    frames(1);  // the touch is seen in the next step
-    EXPECT_TRUE(shown("light1") && shown("light2")) << "back in, touching the socket";
+    EXPECT_FALSE(shown("light1") || shown("light2")) << "still in the finger";
     release();
+    frames(1);  // the touch is seen in the next step
+    EXPECT_TRUE(shown("light1") && shown("light2")) << "back in the socket";
     EXPECT_EQ(body("round").bodyType(), BodyType::Kinematic) << "held in the socket";
+    EXPECT_EQ(parentOf("round"), "round1");
 }
 
 TEST_F(Puzzle, AReleasedPieceLiesUnderItsParentAndFalls) {
