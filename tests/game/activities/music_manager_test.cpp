@@ -208,6 +208,38 @@ TEST_F(MusicManagerTest, ShorterListsEndTheHandlerAtTheMissingElement) {
     EXPECT_EQ(playedClips(), std::vector<std::string>{played("Canvas/drum6/sound", "hit5")});
 }
 
+// Two fingers on two keys, the first let go first: each key sounds its own note once, when
+// its own finger lets go.
+struct TwoKeys {
+    const char* first;
+    const char* second;
+    std::vector<std::string> notes;  // in the order they sound
+    friend void PrintTo(const TwoKeys& k, std::ostream* out) { *out << k.first << "+" << k.second; }
+};
+
+class TwoFingerKeys : public MusicManagerTest, public ::testing::WithParamInterface<TwoKeys> {};
+
+TEST_P(TwoFingerKeys, SoundEachNoteOnceWhenItsFingerLetsGo) {
+    const TwoKeys& keys = GetParam();
+    load(musicRoom());
+    fingerDown(1, std::string("Canvas/") + keys.first);
+    fingerDown(2, std::string("Canvas/") + keys.second);
+    fingerUp(1);
+    EXPECT_EQ(playedClips(), std::vector<std::string>{keys.notes[0]});
+    fingerUp(2);
+    EXPECT_EQ(playedClips(), keys.notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, TwoFingerKeys,
+    ::testing::Values(
+        TwoKeys{"btn3", "btn5", {played("Piano/p2", "note2"), played("Piano/p4", "note4")}},
+        TwoKeys{"G1", "G2", {played("Piano/p0", "note0"), played("Piano/p0", "note1")}},
+        TwoKeys{
+            "music1 (2)", "music1 (1)", {played("Piano/p2", "note2"), played("Piano/p1", "note1")}},
+        TwoKeys{
+            "drum1", "btn8", {played("Canvas/drum1/sound", "hit0"), played("Piano/p7", "note7")}}));
+
 // Notes that really sound, on the game's own music room.
 class ShippedMusicRoom : public PlaceTest {
 protected:

@@ -115,6 +115,15 @@ protected:
         pointers().release(0);
         frames(1);
     }
+    // One finger of several: put on the object, or lifted; each handled in the frame after.
+    void fingerDown(int pointer, const std::string& path) {
+        pointers().press(pointer, screenPoint(path));
+        frames(1);
+    }
+    void fingerUp(int pointer) {
+        pointers().release(pointer);
+        frames(1);
+    }
 
     // Sounds playing anywhere in the scene, one-shots included.
     int voices() const { return AudioSystem::current()->engine().silentMixer()->activeVoices(); }
