@@ -183,7 +183,8 @@ void WaterGun::pointerHold(const engine::PointerEvent& e) {
     if (bEnableDrag && bDrag) follow(e.screen, {2.5f, -2, 8, -2.5f});
 }
 
-// Let go, the nozzle settles a little lower than it may be held.
+// Let go, the destination is kept a little lower than it may be held; the nozzle stops
+// where it is, and the next press's first hold sets a new one under the finger.
 void WaterGun::pointerUp(const engine::PointerEvent& e) {
     if (bEnableDrag && bDrag) follow(e.screen, {1.5f, -3, 8, -2.5f});
     bDrag = false;

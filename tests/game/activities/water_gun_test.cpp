@@ -159,6 +159,23 @@ INSTANTIATE_TEST_SUITE_P(CarWash, DestinationClamps,
                                            Clamp{"left", {-8, 0}, {-2.5f, 0}, {-2.5f, 0}}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// The hold runs on every frame while the finger is down: pressed again, the nozzle stays
+// under the still finger, and is not pulled back to where it was last let go, kept lower.
+TEST_F(CarWash, PressedAgainTheNozzleStaysUnderTheStillFinger) {
+    build();
+    hold();
+    moveTo(screenOf({1, 2.3f, 0}));
+    seconds(2);
+    ASSERT_GT(at("nozzle").position().y, 2) << "held higher than it is let go";
+    release();
+    ASSERT_NEAR(gun().destinationPos.y, 1.5f, 0.02f);
+    const Vec3 left = at("nozzle").position();
+    hold();
+    seconds(1);
+    EXPECT_NEAR(at("nozzle").position().x, left.x, 0.01f);
+    EXPECT_NEAR(at("nozzle").position().y, left.y, 0.01f);
+}
+
 struct Step {
     float remaining;  // world units to the destination
     float moved;      // in one frame of 1/60 s
