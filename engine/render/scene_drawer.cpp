@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
+#include "engine/render/dimming.h"
 #include "engine/render/drawable.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particles.h"
@@ -63,9 +64,9 @@ void SceneDrawer::drawFrame(const Runtime& runtime, std::span<Overlay* const> ov
     cache_.beginFrame();
     clear();
     const View view = View::main();
-    runtime.forEachObject([&](const GameObject& o) {
-        if (o.activeInHierarchy()) drawObject(o, view);
-    });
+    if (const Scene* scene = runtime.activeScene())
+        for (const GameObject* root : scene->roots()) drawTree(*root, view, false);
+    for (const GameObject* root : runtime.keptScene().roots()) drawTree(*root, view, false);
     previous_.reserve(current_.capacity());  // both lists grow together, once
     previous_.swap(current_);
     current_.clear();
@@ -91,11 +92,22 @@ void SceneDrawer::clear() {
     }
 }
 
-void SceneDrawer::drawObject(const GameObject& object, const View& view) {
+// Hierarchy order, each object before its children; a dimming component dims its whole
+// subtree, whether it is enabled or not (a switched-off button is a disabled one).
+void SceneDrawer::drawTree(const GameObject& object, const View& view, bool dimmed) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& c : object.components())
+        if (const auto* d = dynamic_cast<const Dimming*>(c.get())) dimmed = dimmed || d->dims();
+    drawObject(object, view, dimmed);
+    for (const Transform* child : object.transform().children())
+        drawTree(child->gameObject(), view, dimmed);
+}
+
+void SceneDrawer::drawObject(const GameObject& object, const View& view, bool dimmed) {
     for (const auto& c : object.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (const auto* d = dynamic_cast<const Drawable*>(c.get()))
-            drawDrawable(*d, object.transform(), view);
+            drawDrawable(*d, object.transform(), view, dimmed);
         else if (const auto* p = dynamic_cast<const ParticleSystem*>(c.get()))
             p->draw(painter_, view);
     }
@@ -103,13 +115,13 @@ void SceneDrawer::drawObject(const GameObject& object, const View& view) {
 
 // World rotation turns counter-clockwise with y up; the screen's turns clockwise.
 void SceneDrawer::drawDrawable(const Drawable& drawable, const Transform& transform,
-                               const View& view) {
+                               const View& view, bool dimmed) {
     const Vec3 scale = transform.lossyScale();
     const float ppu = view.pixelsPerUnit();
     const Placement at{.at = view.worldToScreen(transform.position()),
                        .degrees = -transform.rotation(),
                        .scale = {scale.x * ppu, scale.y * ppu},
-                       .tint = drawable.color};
+                       .tint = dimmed ? drawable.color * Dimming::kDimmed : drawable.color};
     const ShapeDef& shape = drawable.shape;
     if (shape.kind == ShapeKind::Text) return drawText(shape, at);
     if (shape.kind == ShapeKind::Texture) return painter_.draw(shape, at);

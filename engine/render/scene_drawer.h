@@ -1,7 +1,8 @@
 #pragma once
 // Draws the runtime's current frame onto an SDL renderer: the main camera's background,
 // every enabled drawable and particle system of the active objects in hierarchy order
-// (later siblings on top), then the overlays. A shape that keeps its look (its data,
+// (later siblings on top), then the overlays. What lies under a component that dims
+// (a switched-off button) draws darker. A shape that keeps its look (its data,
 // scale, rotation and tint) is copied from the shape cache; one whose look changes from
 // frame to frame is drawn directly until it settles, so an animation does not fill the
 // cache.
@@ -45,8 +46,10 @@ private:
     };
 
     void clear();
-    void drawObject(const GameObject& object, const View& view);
-    void drawDrawable(const Drawable& drawable, const Transform& transform, const View& view);
+    void drawTree(const GameObject& object, const View& view, bool dimmed);
+    void drawObject(const GameObject& object, const View& view, bool dimmed);
+    void drawDrawable(const Drawable& drawable, const Transform& transform, const View& view,
+                      bool dimmed);
     void drawText(const ShapeDef& shape, Placement at);
     bool lookChanged(const Drawable& drawable, std::size_t look);
 
