@@ -47,6 +47,8 @@ void Next::OnBtnCLick() {
     }
     for (const char* place : kPlaces)
         if (pressed(place)) engine::loadScene(place);
+    // The place list's way back to the start menu, named after it like the places.
+    if (pressed("Menu")) engine::loadScene("Menu");
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The ads over the shipped scenes: no button of any scene lies under the top banner, where
 // the child's finger would land on the ad; the loading panel covers every button of its
-// scene; the music room's large banner shows while its handler is active.
+// scene; the music room's large banner shows while its handler is active; however often
+// the menu loads, what outlives the loads is there once.
 
 #include <algorithm>
 
@@ -10,7 +11,9 @@
 #include "engine/ui/handlers.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/pointer.h"
+#include "game/ads/app_open_ad_manager.h"
 #include "game/register_types.h"
+#include "game/shell/sound_manager.h"
 
 namespace adstest {
 namespace {
@@ -95,6 +98,29 @@ TEST_F(ShippedScenes, TheMusicRoomsLargeBannerShowsOnceItsPanelHasGone) {
     load("Selection");
     frames(1);
     EXPECT_FALSE(shown(game::BigBanner::bannerView)) << "gone with its handler";
+}
+
+// A child going back and forth between the menu and the place list keeps one of each
+// object kept across loads: one app-open ad manager reacting to returns, one music.
+TEST_F(ShippedScenes, EveryObjectKeptAcrossLoadsIsThereOnceHoweverOftenTheMenuLoads) {
+    startAtTheMenu();
+    for (int visit = 0; visit < 4; ++visit) {
+        load("Selection");
+        seconds(1);
+        load("Menu");
+        seconds(3);  // past a later copy's first app-open ad
+    }
+    std::vector<std::string> kept;
+    for (const GameObject* o : host().runtime().keptScene().roots()) kept.push_back(o->name());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"AppOpenAdManager", "SoundManager"}));
+    int appOpen = 0, sound = 0;
+    host().runtime().forEachObject([&](GameObject& o) {
+        appOpen += o.findComponent<game::AppOpenAdManager>() != nullptr;
+        sound += o.findComponent<game::SoundManager>() != nullptr;
+    });
+    EXPECT_EQ(appOpen, 1);
+    EXPECT_EQ(sound, 1);
 }
 
 }  // namespace

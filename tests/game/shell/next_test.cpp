@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell_fixture.h"
@@ -67,6 +68,24 @@ INSTANTIATE_TEST_SUITE_P(
                       Press{"Statue Scene", "Menu", {}}, Press{"cafe-scene", "Menu", {}},
                       Press{"Cafe scene", "Menu", {}}, Press{"", "Menu", {}}),
     [](const ::testing::TestParamInfo<Press>& c) { return caseName(c.index, c.param.button); });
+
+// The place list leads back to the start menu by a button named after it, exactly.
+TEST_F(Menu, TheListsMenuButtonLoadsTheStartMenu) {
+    defineScene("Menu", [] {});
+    for (const auto& [name, scene] : {std::pair{"Menu", "Menu"}, std::pair{"menu", "Selection"},
+                                      std::pair{"Menu ", "Selection"}}) {
+        defineScene("Selection", [this, name] {
+            GameObject& list = object("List");
+            list.addComponent<game::Next>();
+            button(name, canvas(), {}, list, "OnBtnCLick");
+        });
+        load("Selection");
+        frames(1);
+        click(name);
+        EXPECT_EQ(sceneName(), scene) << '"' << name << '"';
+        EXPECT_TRUE(missingReferences().empty());
+    }
+}
 
 TEST_F(Menu, WithNoButtonSelectedTheHandlerDoesNothing) {
     menuWith("play");
