@@ -1,7 +1,6 @@
 // The café as it ships, under a finger: a press on the middle of any of its things picks
 // up that thing and no neighbour, and each thing takes the finger over a square of at
-// least 64 screen pixels (the muffins, ten to a short shelf, over a strip as tall); a
-// press on a machine's middle reaches that machine.
+// least 64 screen pixels; a press on a machine's middle reaches that machine.
 
 #include <gtest/gtest.h>
 
@@ -85,9 +84,7 @@ TEST_F(CafeReach, EveryThingTakesTheFingerOverA64PixelSquare) {
             down += touches(*thing, {middle.x, middle.y + float(d)});
         }
         EXPECT_GE(down, 64) << thing->name();
-        if (!thing->name().starts_with("M")) {
-            EXPECT_GE(across, 64) << thing->name();
-        }
+        EXPECT_GE(across, 64) << thing->name();
     }
 }
 
