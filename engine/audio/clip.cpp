@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/tone_score.h"
+
 namespace engine {
 namespace {
 
@@ -37,6 +39,10 @@ bool toMonoMixRate(const SDL_AudioSpec& wav, Uint8* data, Uint32 bytes, std::vec
 }
 
 }  // namespace
+
+int Clip::frames() const {
+    return score ? score->frames() : static_cast<int>(samples.size());
+}
 
 ClipResult loadWav(const std::string& path) {
     SDL_AudioSpec wav{};

@@ -1,5 +1,6 @@
 #pragma once
-// A sound ready for the mixer: mono float samples at the mixer's rate.
+// A sound ready for the mixer: mono float samples at the mixer's rate, or a score the
+// mixer renders as it plays.
 
 #include <memory>
 #include <string>
@@ -9,12 +10,15 @@ namespace engine {
 
 inline constexpr int kMixRate = 48000;
 
+class ToneScore;
+
 struct Clip {
     std::string name;
-    std::vector<float> samples;  // mono, kMixRate per second
+    std::vector<float> samples;  // mono, kMixRate per second; empty with a score
+    std::shared_ptr<const ToneScore> score = nullptr;
 
-    int frames() const { return static_cast<int>(samples.size()); }
-    float seconds() const { return static_cast<float>(samples.size()) / kMixRate; }
+    int frames() const;
+    float seconds() const { return static_cast<float>(frames()) / kMixRate; }
 };
 
 // A clip, or the reason there is none.

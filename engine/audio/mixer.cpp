@@ -80,7 +80,20 @@ bool Mixer::isPlaying(SourceId source) const {
 void Mixer::start(Voice& voice, const Command& command, bool main) {
     voice = Voice{command.clip, 0.0,  command.volume, command.scale, command.pitch,
                   command.loop, main, command.source, ++serial_};
-    if (command.clip->samples.empty()) release(voice);
+    if (command.clip->frames() == 0 || (command.clip->score && !startCursor(voice))) release(voice);
+}
+
+bool Mixer::startCursor(Voice& voice) {
+    for (int i = 0; i < kCursors; ++i) {
+        ToneCursor& cursor = cursors_[i];
+        if (cursor.busy()) continue;
+        cursor.start(*voice.clip->score);
+        voice.cursor = i;
+        voice.here = cursor.next();
+        voice.after = cursor.next();
+        return true;
+    }
+    return false;
 }
 
 Mixer::Voice* Mixer::mainVoiceOf(SourceId source) {
@@ -103,6 +116,8 @@ Mixer::Voice* Mixer::claimVoice() {
 void Mixer::release(Voice& voice) {
     releaseClip(voice.clip);
     voice.clip = nullptr;
+    if (voice.cursor >= 0) cursors_[voice.cursor].stop();
+    voice.cursor = -1;
 }
 
 // Cannot fail: the main thread never has more clip pointers out than the queue holds.
@@ -111,6 +126,7 @@ void Mixer::releaseClip(const Clip* clip) {
 }
 
 void Mixer::mixVoice(Voice& voice, float* mono, int frames) {
+    if (voice.cursor >= 0) return mixScore(voice, mono, frames);
     const float* samples = voice.clip->samples.data();
     const int length = voice.clip->frames();
     const float gain = voice.volume * voice.scale;
@@ -121,6 +137,32 @@ void Mixer::mixVoice(Voice& voice, float* mono, int frames) {
         const float frac = static_cast<float>(position - index);
         const float a = samples[index];
         const float b = index + 1 < length ? samples[index + 1] : (voice.loop ? samples[0] : 0.0f);
+        mono[i] += gain * (a + (b - a) * frac);
+        position += step;
+        if (position < length) continue;
+        if (!voice.loop) return release(voice);
+        position = std::fmod(position, static_cast<double>(length));
+    }
+    voice.position = position;
+}
+
+// As mixVoice, with the two samples either side of the position pulled from the cursor.
+void Mixer::mixScore(Voice& voice, float* mono, int frames) {
+    ToneCursor& cursor = cursors_[voice.cursor];
+    const int length = voice.clip->frames();
+    const float gain = voice.volume * voice.scale;
+    const double step = voice.pitch;
+    double position = voice.position;
+    for (int i = 0; i < frames; ++i) {
+        const int index = static_cast<int>(position);
+        while (voice.at != index) {
+            voice.here = voice.after;
+            voice.after = cursor.next();
+            voice.at = voice.at + 1 == length ? 0 : voice.at + 1;
+        }
+        const float frac = static_cast<float>(position - index);
+        const float a = voice.here;
+        const float b = index + 1 < length || voice.loop ? voice.after : 0.0f;
         mono[i] += gain * (a + (b - a) * frac);
         position += step;
         if (position < length) continue;

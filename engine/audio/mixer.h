@@ -1,7 +1,8 @@
 #pragma once
 // The real-time mixer. It runs on the audio thread: no allocation, locks or logging.
 // Voices live in a fixed pool and read clips through raw pointers; every pointer a
-// command brought in goes back out on the release queue once no voice reads it.
+// command brought in goes back out on the release queue once no voice reads it. A clip
+// with a score plays through one of a few cursors, rendered as it goes.
 
 #include <array>
 #include <cstdint>
@@ -9,12 +10,14 @@
 #include "engine/audio/clip.h"
 #include "engine/audio/command_queue.h"
 #include "engine/audio/source_id.h"
+#include "engine/audio/tone_score.h"
 
 namespace engine {
 
 class Mixer {
 public:
     static constexpr int kVoices = 64;
+    static constexpr int kCursors = 8;  // scores playing at once; one more does not start
 
     explicit Mixer(ReleaseQueue& released) : released_(released) {}
     Mixer(const Mixer&) = delete;
@@ -42,6 +45,10 @@ private:
         bool main = false;
         SourceId source = kNoSource;
         std::uint64_t serial = 0;  // start order, to steal the oldest one-shot
+        // A score's voice: its cursor, and the samples at frame `at` and the one after.
+        int cursor = -1;
+        int at = 0;
+        float here = 0, after = 0;
     };
     static constexpr int kChunk = 256;
 
@@ -57,11 +64,14 @@ private:
     Voice* claimVoice();
     void release(Voice& voice);
     void releaseClip(const Clip* clip);
+    bool startCursor(Voice& voice);
     void mixVoice(Voice& voice, float* mono, int frames);
+    void mixScore(Voice& voice, float* mono, int frames);
 
     ReleaseQueue& released_;
     std::array<Voice, kVoices> voices_{};
     std::array<float, kChunk> mono_{};
+    std::array<ToneCursor, kCursors> cursors_{};
     std::uint64_t serial_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/synth_sounds.h"
+#include "engine/audio/tone_score.h"
 
 namespace engine {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 struct Effect {
     std::string_view name;
     std::vector<float> (*make)();
+    std::shared_ptr<const ToneScore> (*score)() = nullptr;  // instead of make, for music
 };
 
 constexpr std::array<Effect, 18> kEffects{{
@@ -32,7 +34,7 @@ constexpr std::array<Effect, 18> kEffects{{
     {"munch", synth::munch},
     {"boing", synth::boing},
     {"tada", synth::tada},
-    {"tune", synth::tune},
+    {"tune", nullptr, synth::tuneScore},
 }};
 
 constexpr std::array<std::string_view, kEffects.size()> kEffectNames = [] {
@@ -77,15 +79,21 @@ std::span<const std::string_view> effectNames() {
 }
 
 ClipResult synthesize(std::string_view name) {
-    std::vector<float> samples;
+    Clip clip{std::string(name), {}, nullptr};
     if (const std::optional<float> hz = noteFrequency(name)) {
-        samples = synth::piano(*hz);
+        clip.samples = synth::piano(*hz);
     } else {
-        for (const Effect& effect : kEffects)
-            if (effect.name == name) samples = effect.make();
+        for (const Effect& effect : kEffects) {
+            if (effect.name != name) continue;
+            if (effect.score) {
+                clip.score = effect.score();
+            } else {
+                clip.samples = effect.make();
+            }
+        }
     }
-    if (samples.empty()) return {nullptr, unknownName(name)};
-    return {std::make_shared<const Clip>(Clip{std::string(name), std::move(samples)}), {}};
+    if (clip.frames() == 0) return {nullptr, unknownName(name)};
+    return {std::make_shared<const Clip>(std::move(clip)), {}};
 }
 
 }  // namespace engine

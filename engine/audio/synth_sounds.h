@@ -2,8 +2,15 @@
 // The generators behind synthesize(); each returns mono samples at kMixRate.
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
+
+#include "engine/audio/struck_tone.h"
+
+namespace engine {
+class ToneScore;
+}
 
 namespace engine::synth {
 
@@ -25,13 +32,13 @@ std::vector<float> splash();
 std::vector<float> munch();
 std::vector<float> boing();
 std::vector<float> tada();
-std::vector<float> tune();
+std::vector<float> tune();  // whole, as tuneScore() streams it
 
-// One overtone of a tone: frequency ratio to the fundamental and level.
-struct Partial {
-    double ratio;
-    float level;
-};
+// The tune as notes, rendered as it plays (a ToneCursor), sample for sample what tune() holds.
+std::shared_ptr<const ToneScore> tuneScore();
+// The loudest sample of the tune's notes summed, before scaling.
+inline constexpr float kTuneLoudest = 0x1.04bfbap+1f;  // 2.0371010
+
 inline constexpr std::array<Partial, 3> kMusicBox{{{1, 1}, {2, 0.25f}, {3, 0.08f}}};
 inline constexpr std::array<Partial, 3> kBell{{{1, 1}, {2.76, 0.35f}, {5.4, 0.12f}}};
 

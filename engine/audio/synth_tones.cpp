@@ -11,28 +11,14 @@ namespace engine::synth {
 void addTone(std::vector<float>& out, int start, double hz, double seconds, float gain,
              std::span<const Partial> partials, bool wrap) {
     const int size = static_cast<int>(out.size());
-    const int frames = framesFor(seconds);
-    constexpr double kAttack = 0.002;
     for (const Partial& partial : partials) {
-        if (partial.ratio * hz >= 18000) continue;
-        const double decay = seconds / (5.0 * std::sqrt(partial.ratio));
-        // A turning phasor and a shrinking factor instead of sin and exp per sample: the
-        // tune alone is thousands of notes, and start-up waits for it.
-        const double step = kTwoPi * partial.ratio * hz * timeAt(1);
-        const double turnCos = std::cos(step), turnSin = std::sin(step);
-        const double shrink = std::exp(-timeAt(1) / decay);
-        double c = 1, s = 0, fade = 1;
-        for (int i = 0; i < frames; ++i) {
+        if (!audible(hz, partial)) continue;
+        Ring ring(hz, seconds, gain, partial);
+        for (int i = 0; i < ring.frames(); ++i) {
             int at = start + i;
             if (at >= size && !wrap) break;
             at %= size;
-            const double t = timeAt(i);
-            const double rise = t < kAttack ? t / kAttack : 1.0;
-            out[at] += gain * partial.level * static_cast<float>(rise * fade * s);
-            const double nextS = s * turnCos + c * turnSin;
-            c = c * turnCos - s * turnSin;
-            s = nextS;
-            fade *= shrink;
+            out[at] += ring.next();
         }
     }
 }

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "engine/audio/synth_dsp.h"
 #include "engine/audio/synth_sounds.h"
+#include "engine/audio/tone_score.h"
 
 namespace engine::synth {
 namespace {
@@ -56,22 +58,41 @@ double ringFrom(std::size_t step) {
     return std::max(1.5, static_cast<double>(next - step)) * kStep + 0.4;
 }
 
+// Every note of the tune in the order they are summed: melody, bass, chords.
+std::vector<ToneScore::Tone> tones() {
+    std::vector<ToneScore::Tone> all;
+    for (std::size_t step = 0; step < kMelody.size(); ++step) {
+        if (kMelody[step] == kRest) continue;
+        all.push_back(
+            {framesFor(kStep * step), midiHz(kMelody[step]), ringFrom(step), 1.0f, kMusicBox});
+    }
+    for (std::size_t half = 0; half < kBass.size(); ++half)
+        all.push_back({framesFor(4 * kStep * half), midiHz(kBass[half]), 1.1, 0.55f, kBassTone});
+    for (std::size_t bar = 0; bar < kChords.size(); ++bar)
+        for (int note : kChords[bar])
+            all.push_back({framesFor(8 * kStep * bar), midiHz(note), 2.6, 0.22f, kPadTone});
+    return all;
+}
+
+int tuneFrames() {
+    return framesFor(kStep * kMelody.size());
+}
+
 }  // namespace
 
 std::vector<float> tune() {
-    std::vector<float> out(framesFor(kStep * kMelody.size()));
-    for (std::size_t step = 0; step < kMelody.size(); ++step) {
-        if (kMelody[step] == kRest) continue;
-        addTone(out, framesFor(kStep * step), midiHz(kMelody[step]), ringFrom(step), 1.0f,
-                kMusicBox, true);
-    }
-    for (std::size_t half = 0; half < kBass.size(); ++half)
-        addTone(out, framesFor(4 * kStep * half), midiHz(kBass[half]), 1.1, 0.55f, kBassTone, true);
-    for (std::size_t bar = 0; bar < kChords.size(); ++bar)
-        for (int note : kChords[bar])
-            addTone(out, framesFor(8 * kStep * bar), midiHz(note), 2.6, 0.22f, kPadTone, true);
+    std::vector<float> out(tuneFrames());
+    for (const ToneScore::Tone& tone : tones())
+        addTone(out, tone.start, tone.hz, tone.seconds, tone.gain, tone.partials, true);
     normalize(out, 0.45f);
     return out;
+}
+
+// The streamed tune is scaled as tune() normalizes, by the loudest sample of the sum,
+// which only the whole sum knows; it is measured once and written down here.
+std::shared_ptr<const ToneScore> tuneScore() {
+    const std::vector<ToneScore::Tone> all = tones();
+    return std::make_shared<const ToneScore>(tuneFrames(), all, 0.45f / kTuneLoudest);
 }
 
 }  // namespace engine::synth

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "engine/audio/synth_sounds.h"
+#include "engine/audio/tone_score.h"
 
 namespace engine {
 namespace {
@@ -207,6 +211,68 @@ TEST_F(MixerTest, AFullPoolGivesUpTheOldestOneShotButNoMainVoice) {
     EXPECT_EQ(released(), (std::map<const Clip*, int>{{&first, 1}}));
     EXPECT_FALSE(mixer.isPlaying(Mixer::kVoices + 1));
     EXPECT_EQ(mixer.voicesOf(1), 1);
+}
+
+// A short looping score, and the same as plain samples.
+struct ScoreClips {
+    static constexpr std::array<synth::Partial, 2> kTone{{{1, 1}, {2, 0.4f}}};
+    static constexpr int kFrames = 2000;
+
+    ScoreClips() {
+        const std::vector<ToneScore::Tone> tones{{0, 300, 0.02, 1, kTone},
+                                                 {1500, 450, 0.025, 0.8f, kTone}};
+        score.score = std::make_shared<const ToneScore>(kFrames, tones, 0.5f);
+        samples.samples = score.score->render();
+    }
+
+    Clip score{"score", {}};
+    Clip samples{"samples", {}};
+};
+
+struct Playing {
+    float pitch;
+    bool loop;
+};
+
+class MixerScore : public ::testing::TestWithParam<Playing> {};
+
+// Whatever the pitch, a score sounds as its samples would, through the loop point and to
+// the end of a pass that does not loop.
+TEST_P(MixerScore, SoundsAsItsSamplesWould) {
+    const ScoreClips clips;
+    ReleaseQueue releases;
+    Mixer streamed{releases}, plain{releases};
+    streamed.apply(commands::play(1, &clips.score, 0.7f, GetParam().pitch, GetParam().loop));
+    plain.apply(commands::play(1, &clips.samples, 0.7f, GetParam().pitch, GetParam().loop));
+    for (int round = 0; round < 5; ++round) {
+        std::vector<float> a(2 * 1500), b(2 * 1500);
+        streamed.mix(a.data(), 1500);
+        plain.mix(b.data(), 1500);
+        ASSERT_EQ(a, b) << "round " << round;
+        ASSERT_EQ(streamed.isPlaying(1), plain.isPlaying(1)) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pitches, MixerScore,
+                         ::testing::Values(Playing{1, true}, Playing{1, false},
+                                           Playing{1.25f, true}, Playing{0.3f, false},
+                                           Playing{16, true}));
+
+// A score needs a cursor: with every cursor playing one, another does not start, and its
+// clip comes back at once.
+TEST_F(MixerTest, ScoresPlayOnlyWhileACursorIsFree) {
+    const ScoreClips clips;
+    for (SourceId s = 1; s <= Mixer::kCursors; ++s)
+        mixer.apply(commands::play(s, &clips.score, 1, 1, true));
+    mixer.apply(commands::playOneShot(1, &clips.score, 1, 1, 1));
+    EXPECT_EQ(released(), (std::map<const Clip*, int>{{&clips.score, 1}}));
+    EXPECT_EQ(mixer.activeVoices(), Mixer::kCursors);
+
+    mixer.apply(commands::stop(2));
+    mixer.apply(commands::playOneShot(1, &clips.score, 1, 1, 1));
+    mix(10);
+    EXPECT_EQ(released(), (std::map<const Clip*, int>{{&clips.score, 1}}));
+    EXPECT_EQ(mixer.voicesOf(1), 2);
 }
 
 }  // namespace

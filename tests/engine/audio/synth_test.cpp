@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/tone_score.h"
 #include "pitch_estimate.h"
 
 namespace engine {
@@ -18,6 +19,11 @@ float peak(const std::vector<float>& samples, std::size_t begin = 0, std::size_t
     return loudest;
 }
 
+// What the mixer hears: a score rendered for one pass, or the samples.
+std::vector<float> samplesOf(const Clip& clip) {
+    return clip.score ? clip.score->render() : clip.samples;
+}
+
 class SynthName : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SynthName, MakesAnAudibleClipThatEndsQuietly) {
@@ -26,11 +32,12 @@ TEST_P(SynthName, MakesAnAudibleClipThatEndsQuietly) {
     const Clip& clip = *result.clip;
     EXPECT_EQ(clip.name, GetParam());
     ASSERT_GT(clip.frames(), kMixRate / 100);
-    for (float s : clip.samples) ASSERT_TRUE(std::isfinite(s));
-    EXPECT_GT(peak(clip.samples), 0.2f);
-    EXPECT_LE(peak(clip.samples), 0.8f);  // room for a few at once before the limiter
-    if (clip.name != "tune") {            // the tune loops instead
-        EXPECT_LT(std::fabs(clip.samples.back()), 1e-3f) << "ends with a click";
+    const std::vector<float> samples = samplesOf(clip);
+    for (float s : samples) ASSERT_TRUE(std::isfinite(s));
+    EXPECT_GT(peak(samples), 0.2f);
+    EXPECT_LE(peak(samples), 0.8f);  // room for a few at once before the limiter
+    if (clip.name != "tune") {       // the tune loops instead
+        EXPECT_LT(std::fabs(samples.back()), 1e-3f) << "ends with a click";
     }
 }
 
@@ -104,8 +111,7 @@ TEST(Synth, NoiseSoundsAreTheSameEveryTime) {
 // Played on loop, the wave runs on from the last sample into the first as smoothly as
 // anywhere inside the tune: a tail cut at the end would jump.
 TEST(Synth, TheTuneLoopsWithoutASeam) {
-    const ClipResult tune = synthesize("tune");
-    const std::vector<float>& s = tune.clip->samples;
+    const std::vector<float> s = samplesOf(*synthesize("tune").clip);
     const auto bend = [](float before, float at, float after) {
         return std::fabs(after - 2 * at + before);
     };
@@ -123,7 +129,7 @@ TEST(Synth, TheTuneLoopsWithoutASeam) {
 TEST(Synth, TheTuneRunsHalfAMinuteBeforeItRepeats) {
     const ClipResult tune = synthesize("tune");
     EXPECT_GE(tune.clip->seconds(), 30.0f);
-    const std::vector<float>& s = tune.clip->samples;
+    const std::vector<float> s = samplesOf(*tune.clip);
     const std::size_t half = s.size() / 2;
     EXPECT_FALSE(std::equal(s.begin(), s.begin() + half, s.begin() + half));
 }

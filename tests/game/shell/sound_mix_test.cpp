@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/synth.h"
+#include "engine/audio/tone_score.h"
 #include "engine/content/json_file.h"
 
 namespace shelltest {
@@ -20,9 +21,11 @@ using nlohmann::json;
 double rms(const std::string& clip) {
     const engine::ClipResult made = engine::synthesize(clip);
     if (!made.clip) throw std::runtime_error("no clip " + clip);
+    const std::vector<float> samples =
+        made.clip->score ? made.clip->score->render() : made.clip->samples;
     double sum = 0;
-    for (float s : made.clip->samples) sum += double(s) * s;
-    return std::sqrt(sum / double(made.clip->samples.size()));
+    for (float s : samples) sum += double(s) * s;
+    return std::sqrt(sum / double(samples.size()));
 }
 
 // Every audio source in a content value, with the name of the object that carries it.
