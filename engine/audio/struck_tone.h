@@ -4,6 +4,7 @@
 // both ring through it, so the two make the very same samples.
 
 #include <cmath>
+#include <span>
 
 #include "engine/audio/synth_dsp.h"
 
@@ -22,6 +23,8 @@ inline bool audible(double hz, const Partial& partial) {
 
 class Ring {
 public:
+    friend struct RingLanes;
+
     Ring() = default;
     Ring(double hz, double seconds, float gain, const Partial& partial)
         : level_(gain * partial.level), frames_(framesFor(seconds)) {
@@ -47,6 +50,10 @@ public:
         ++age_;
         return value;
     }
+
+    // Moves each ring on by its count of samples, as that many next() calls would. Rings
+    // turned side by side keep the processor busy: one alone waits on every multiply.
+    static void skip(std::span<Ring> rings, std::span<const int> samples);
 
     int frames() const { return frames_; }  // how many samples it rings for
     bool done() const { return age_ >= frames_; }

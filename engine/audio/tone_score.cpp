@@ -7,17 +7,21 @@ namespace engine {
 ToneScore::ToneScore(int frames, std::span<const Tone> tones, float scale)
     : frames_(frames), scale_(scale) {
     int order = 0;
+    std::vector<synth::Ring> tails;
+    std::vector<int> tailAges;
     for (const Tone& tone : tones) {
         for (const synth::Partial& partial : tone.partials) {
             if (!synth::audible(tone.hz, partial)) continue;
             const Ringing ringing{order++, synth::Ring(tone.hz, tone.seconds, tone.gain, partial)};
             onsets_.push_back({tone.start, ringing});
             if (tone.start + ringing.ring.frames() <= frames) continue;
-            Ringing tail = ringing;
-            for (int i = tone.start; i < frames; ++i) tail.ring.next();
-            atStart_.push_back(tail);
+            atStart_.push_back(ringing);
+            tails.push_back(ringing.ring);
+            tailAges.push_back(frames - tone.start);
         }
     }
+    synth::Ring::skip(tails, tailAges);
+    for (std::size_t i = 0; i < tails.size(); ++i) atStart_[i].ring = tails[i];
     std::stable_sort(onsets_.begin(), onsets_.end(),
                      [](const Onset& a, const Onset& b) { return a.start < b.start; });
 }
