@@ -27,6 +27,7 @@ struct Vec3 {
 
 // Rotates (x, y) by degrees about z.
 inline Vec3 rotateZ(Vec3 v, float degrees) {
+    if (degrees == 0) return v;  // most transforms are not turned; spares a sin and a cos
     const float r = degrees * 3.14159265358979f / 180.0f;
     const float c = std::cos(r), s = std::sin(r);
     return {c * v.x - s * v.y, s * v.x + c * v.y, v.z};

@@ -23,12 +23,6 @@ GameObject& Registry::create(std::string name, Scene* scene) {
     return *slot.object;
 }
 
-GameObject* Registry::find(ObjectId id) const {
-    if (!id.valid() || id.index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[id.index];
-    return slot.generation == id.generation ? slot.object.get() : nullptr;
-}
-
 void Registry::retire(GameObject& object) {
     Slot& slot = slots_[object.id().index];
     if (slot.object.get() != &object) return;

@@ -20,7 +20,11 @@ public:
     ~Registry();
 
     GameObject& create(std::string name, Scene* scene);
-    GameObject* find(ObjectId id) const;
+    GameObject* find(ObjectId id) const {
+        if (!id.valid() || id.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.object.get() : nullptr;
+    }
     // Retires the id now; the object is freed by sweep().
     void retire(GameObject& object);
     void sweep();

@@ -127,8 +127,7 @@ void Transform::markDirty() {
     for (Transform* c : children_) c->markDirty();
 }
 
-void Transform::updateWorld() const {
-    if (!dirty_) return;
+void Transform::computeWorld() const {
     if (parent_) {
         parent_->updateWorld();
         worldPosition_ = parent_->transformPoint(localPosition_);
@@ -140,21 +139,6 @@ void Transform::updateWorld() const {
         worldScale_ = localScale_;
     }
     dirty_ = false;
-}
-
-Vec3 Transform::position() const {
-    updateWorld();
-    return worldPosition_;
-}
-
-float Transform::rotation() const {
-    updateWorld();
-    return worldRotation_;
-}
-
-Vec3 Transform::lossyScale() const {
-    updateWorld();
-    return worldScale_;
 }
 
 void Transform::setPosition(Vec3 world) {

@@ -43,10 +43,19 @@ public:
     void setLocalScale(Vec3 s);
     void rotate(float degrees) { setLocalRotation(localRotation_ + degrees); }
 
-    // World values.
-    Vec3 position() const;
-    float rotation() const;
-    Vec3 lossyScale() const;
+    // World values. Inline: the physics bridge and scripts read them every frame.
+    Vec3 position() const {
+        updateWorld();
+        return worldPosition_;
+    }
+    float rotation() const {
+        updateWorld();
+        return worldRotation_;
+    }
+    Vec3 lossyScale() const {
+        updateWorld();
+        return worldScale_;
+    }
     void setPosition(Vec3 world);
     void setRotation(float worldDegrees);
     // Whether the world pose or scale may have changed since clearMoved(): lets the physics
@@ -65,7 +74,10 @@ private:
     friend class GameObject;
     friend class Runtime;
     void markDirty();
-    void updateWorld() const;
+    void updateWorld() const {
+        if (dirty_) computeWorld();
+    }
+    void computeWorld() const;
     void detach();
 
     GameObject& owner_;
