@@ -64,18 +64,27 @@ void ContactLog::announce(ColliderId id) {
     });
 }
 
+// Box2D's own rule, written out here so the common case costs no call into the library.
 bool CollisionFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    if (!b2ContactFilter::ShouldCollide(a, b)) return false;
+    const b2Filter& fa = a->GetFilterData();
+    const b2Filter& fb = b->GetFilterData();
+    if (fa.groupIndex == fb.groupIndex && fa.groupIndex != 0) {
+        if (fa.groupIndex < 0) return false;
+    } else if ((fa.maskBits & fb.categoryBits) == 0 || (fa.categoryBits & fb.maskBits) == 0) {
+        return false;
+    }
     if (ignored_.empty()) return true;
-    const auto pair = ordered(colliderIdOf(a), colliderIdOf(b));
-    return std::find(ignored_.begin(), ignored_.end(), pair) == ignored_.end();
+    return !std::binary_search(ignored_.begin(), ignored_.end(),
+                               ordered(colliderIdOf(a), colliderIdOf(b)));
 }
 
+// Kept sorted: a scene may ignore a thousand pairs, and new pairs are checked mid-step.
 void CollisionFilter::set(ColliderId a, ColliderId b, bool ignore) {
     const auto pair = ordered(a, b);
-    const auto it = std::find(ignored_.begin(), ignored_.end(), pair);
-    if (ignore && it == ignored_.end()) ignored_.push_back(pair);
-    if (!ignore && it != ignored_.end()) ignored_.erase(it);
+    const auto it = std::lower_bound(ignored_.begin(), ignored_.end(), pair);
+    const bool found = it != ignored_.end() && *it == pair;
+    if (ignore && !found) ignored_.insert(it, pair);
+    if (!ignore && found) ignored_.erase(it);
 }
 
 void CollisionFilter::forget(ColliderId id) {

@@ -7,11 +7,6 @@
 
 namespace engine {
 
-Pose poseOf(const Transform& transform) {
-    const Vec3 p = transform.position();
-    return {p.x, p.y, transform.rotation()};
-}
-
 PhysicsState::PhysicsState() {
     world_.SetContactListener(&contacts_);
     world_.SetContactFilter(&filter_);

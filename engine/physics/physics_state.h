@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/physics_slot.h"
 #include "engine/physics/physics_world.h"
@@ -20,7 +21,6 @@ class BoxCollider2D;
 class GameObject;
 class Joint2D;
 class Rigidbody2D;
-class Transform;
 
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
 constexpr int kVelocityIterations = 8;
@@ -39,7 +39,10 @@ struct Pose {
     float rotation = 0;  // degrees
     friend bool operator==(Pose, Pose) = default;
 };
-Pose poseOf(const Transform& transform);
+inline Pose poseOf(const Transform& transform) {
+    const Vec3 p = transform.position();
+    return {p.x, p.y, transform.rotation()};
+}
 
 // A box in the frame of the body that carries it.
 struct BoxShape {

@@ -1,4 +1,5 @@
 #include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics_state.h"
 
 namespace engine {
@@ -18,7 +19,14 @@ void PhysicsState::syncTransforms() {
     // collider refits at its body's new pose.
     for (BodySlot& b : bodies_)
         if (b.body && b.body->IsEnabled()) syncBody(b);
-    for (std::size_t i = 0; i < colliders_.size(); ++i) syncCollider(static_cast<int>(i));
+    // The test for a collider with nothing to do is syncCollider's own, here without a call.
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        const ColliderSlot& c = colliders_[i];
+        if (!c.live) continue;
+        if (c.stale || c.transform->moved() || c.component->changed_ ||
+            (c.body < 0 && c.transform->parent() != c.parent))
+            syncCollider(static_cast<int>(i));
+    }
     for (const ColliderSlot& c : colliders_)
         if (c.live) c.transform->clearMoved();
 }
