@@ -2,6 +2,8 @@
 # Per-frame cost of the engine's headless benchmark next to the same workloads on bare Box2D,
 # and of the shipped car wash, which only the engine runs.
 # Each process is timed whole; start-up cancels out in (median t6000 - median t1) / 5999.
+# Start-up itself: the whole process up to the end of the menu's first headless frame, next
+# to plain Box2D's one-frame park process, in alternating runs (median and fastest).
 # Usage: bench/compare.sh BUILD_DIR [runs]
 set -euo pipefail
 
@@ -58,6 +60,27 @@ per_frame_us() {
     awk -v a="$(median "$work/$1.$2.1")" -v b="$(median "$work/$1.$2.$frames")" \
         -v n=$((frames - 1)) 'BEGIN { printf "%.2f", (b - a) / n / 1000 }'
 }
+
+# Milliseconds of the median and of the fastest run in a timings file.
+summary_ms() {
+    awk -v m="$(median "$1")" '{ if (NR == 1 || $1 < min) min = $1 }
+        END { printf "median %.2f ms, fastest %.2f ms", m / 1e6, min / 1e6 }' "$1"
+}
+
+if ((with_engine)); then
+    echo "start-up"
+    menu=("$engine" --headless --scene Menu --frames 1)
+    first=("$plain" park --frames 1)
+    "${menu[@]}" >/dev/null 2>&1  # warms the caches
+    for ((round = 0; round < 3 * runs; round++)); do
+        elapsed_ns "${menu[@]}" 2>/dev/null >>"$work/startup.engine"
+        elapsed_ns "${first[@]}" >>"$work/startup.plain"
+    done
+    echo "  engine: $(summary_ms "$work/startup.engine")  (Menu, first frame)"
+    echo "  plain:  $(summary_ms "$work/startup.plain")  (park, one frame)"
+    awk -v e="$(median "$work/startup.engine")" -v p="$(median "$work/startup.plain")" \
+        'BEGIN { printf "  start-up: engine/plain %.2f (medians)\n", e / p }'
+fi
 
 workloads=(park hose)
 ((with_engine)) && workloads+=(carwash)
