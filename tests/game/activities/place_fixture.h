@@ -139,6 +139,8 @@ protected:
 private:
     PointerDriver& pointers() { return *parts_->hooks.pointers; }
     void start(const std::string& root, const std::string& scene) {
+        parts_.reset();  // one runtime at a time: a second scene replaces the first run
+        host_.reset();
         host_ = std::make_unique<GameHost>(HostOptions{
             .contentRoot = root, .dataDir = (folder_ / "data").string(), .settings = false});
         parts_ = std::make_unique<EngineParts>(installEngineParts(*host_, Front::Headless));
