@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/app/event_receivers.h"
+#include "engine/app/rule_references.h"
 #include "engine/content/scene_library.h"
 #include "engine/render/animation_library.h"
 #include "engine/services/settings.h"
@@ -30,9 +31,12 @@ int checkContent(const std::string& contentRoot) {
     for (const auto& name : names) {
         ContentReport report = library.check(name);
         // A scene that read cleanly is cached, so this reads nothing again.
-        if (auto scene = report.ok() ? library.definitions(name, report) : nullptr)
+        if (auto scene = report.ok() ? library.definitions(name, report) : nullptr) {
             for (auto& e : unreceivedAnimationEvents(*scene, library.sceneFile(name)))
                 report.errors.push_back(std::move(e));
+            for (auto& e : emptyRuleReferences(*scene, library.sceneFile(name)))
+                report.errors.push_back(std::move(e));
+        }
         for (const auto& e : report.errors) std::fprintf(stderr, "error: %s\n", e.text().c_str());
         for (const auto& w : report.warnings)
             std::fprintf(stderr, "warning: %s\n", w.text().c_str());

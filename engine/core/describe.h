@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -196,6 +197,17 @@ public:
     // Checks the value of the field described last when content is read.
     TypeBuilder& check(std::function<std::string(const FieldValue&)> check) {
         info_.fields.back().check = std::move(check);
+        return *this;
+    }
+
+    // Declares a rule and the fields it uses; a field this type does not have is a
+    // mistake of the type's own description.
+    TypeBuilder& rule(RuleInfo rule) {
+        for (const std::string& f : rule.fields)
+            if (!info_.field(f.substr(0, f.find('['))))
+                throw std::logic_error(info_.name + " rule \"" + rule.name + "\" uses no field \"" +
+                                       f + "\"");
+        info_.rules.push_back(std::move(rule));
         return *this;
     }
 

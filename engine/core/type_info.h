@@ -39,11 +39,24 @@ struct RoutineInfo {
     std::function<Routine(Component&, ObjectLink)> start;
 };
 
+// A rule of a script (a contact rule, a drag step) and the fields it uses, so that a content
+// check can name a field that a scene leaves empty where the rule can fire. A rule can fire
+// on an object of that name or tag, in a scene holding another object of the named other
+// side; an empty condition holds everywhere. A field is its name, or "name[i]" for element i
+// of a list.
+struct RuleInfo {
+    std::string name;  // as a message names it
+    std::string ownName, ownTag;
+    std::string otherName, otherTag;
+    std::vector<std::string> fields;
+};
+
 struct TypeInfo {
     std::string name;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     std::vector<RoutineInfo> routines;
+    std::vector<RuleInfo> rules;
     std::function<std::shared_ptr<Component>()> create;
     std::function<std::shared_ptr<Component>(const Component&)> clone;
     // Whether a Component of type `other` is one of these (for references to a base type).

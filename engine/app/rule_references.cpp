@@ -1,0 +1,112 @@
+#include "engine/app/rule_references.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+std::string pathOf(const SceneDef& scene, int index) {
+    std::string path = scene.objects[static_cast<std::size_t>(index)].name;
+    for (int p = scene.objects[static_cast<std::size_t>(index)].parent; p >= 0;
+         p = scene.objects[static_cast<std::size_t>(p)].parent)
+        path = scene.objects[static_cast<std::size_t>(p)].name + "/" + path;
+    return path;
+}
+
+// Whether an object other than `self` has this name (or tag).
+bool another(const SceneDef& scene, std::size_t self, const std::string& name, bool tag) {
+    for (std::size_t i = 0; i < scene.objects.size(); ++i)
+        if (i != self && (tag ? scene.objects[i].tag : scene.objects[i].name) == name) return true;
+    return false;
+}
+
+bool canFire(const SceneDef& scene, std::size_t self, const RuleInfo& rule) {
+    const ObjectDef& object = scene.objects[self];
+    if (!rule.ownName.empty() && object.name != rule.ownName) return false;
+    if (!rule.ownTag.empty() && object.tag != rule.ownTag) return false;
+    if (!rule.otherName.empty() && !another(scene, self, rule.otherName, false)) return false;
+    if (!rule.otherTag.empty() && !another(scene, self, rule.otherTag, true)) return false;
+    return true;
+}
+
+// Why the rule can fire here, for the message; empty for a rule that always can.
+std::string whenText(const RuleInfo& rule) {
+    if (!rule.otherName.empty()) return "the scene has \"" + rule.otherName + "\"";
+    if (!rule.otherTag.empty()) return "the scene has an object tagged \"" + rule.otherTag + "\"";
+    if (!rule.ownName.empty()) return "the object is \"" + rule.ownName + "\"";
+    if (!rule.ownTag.empty()) return "the object is tagged \"" + rule.ownTag + "\"";
+    return {};
+}
+
+std::string_view baseName(std::string_view field) {
+    return field.substr(0, field.find('['));
+}
+
+// Whether "name" or "name[i]" is bound in the component's definition.
+bool bound(const ComponentDef& component, std::string_view field) {
+    const std::size_t bracket = field.find('[');
+    const std::string_view name = field.substr(0, bracket);
+    const auto def = std::find_if(component.fields.begin(), component.fields.end(),
+                                  [&](const FieldDef& f) { return f.field->name == name; });
+    if (def == component.fields.end()) {  // not written: a reference stays unbound
+        const FieldInfo* info = component.type->field(name);
+        return info && !isReference(info->kind);
+    }
+    if (const auto* ref = std::get_if<RefDef>(&def->value)) return ref->object >= 0;
+    const auto* list = std::get_if<std::vector<RefDef>>(&def->value);
+    if (!list) return true;  // a plain value is never missing
+    if (bracket == std::string_view::npos) return true;
+    std::size_t index = 0;
+    std::from_chars(field.data() + bracket + 1, field.data() + field.size(), index);
+    return index < list->size() && (*list)[index].object >= 0;
+}
+
+}  // namespace
+
+std::vector<ContentIssue> emptyRuleReferences(const SceneDef& scene, const std::string& file) {
+    std::vector<ContentIssue> out;
+    // Each empty field once per script, with the first rule that needs it; the elements of
+    // one list as its first empty element and how many more.
+    struct Empty {
+        std::string field;
+        const RuleInfo* rule;
+        int more = 0;
+    };
+    for (std::size_t i = 0; i < scene.objects.size(); ++i)
+        for (const ComponentDef& component : scene.objects[i].components) {
+            std::vector<Empty> empty;
+            for (const RuleInfo& rule : component.type->rules) {
+                if (!canFire(scene, i, rule)) continue;
+                for (const std::string& field : rule.fields) {
+                    if (bound(component, field)) continue;
+                    auto same = std::find_if(empty.begin(), empty.end(), [&](const Empty& e) {
+                        return e.field == field || (field.find('[') != std::string::npos &&
+                                                    baseName(e.field) == baseName(field));
+                    });
+                    if (same == empty.end())
+                        empty.push_back({field, &rule});
+                    else if (same->field != field)
+                        ++same->more;
+                }
+            }
+            for (const Empty& e : empty) {
+                const std::string when = whenText(*e.rule);
+                std::string message = "empty, but the \"" + e.rule->name + "\" rule uses it";
+                if (!when.empty()) message += " and can fire here (" + when + ")";
+                if (e.more)
+                    message += ", and " + std::to_string(e.more) +
+                               (e.more == 1 ? " more element" : " more elements") + " of the list";
+                out.push_back({.file = file,
+                               .object = pathOf(scene, static_cast<int>(i)),
+                               .component = component.type->name,
+                               .field = e.field,
+                               .message = std::move(message)});
+            }
+        }
+    return out;
+}
+
+}  // namespace engine
