@@ -3,7 +3,9 @@
 // the counter, the stove, then the targets table.
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/physics/physics_world.h"
 #include "engine/render/drawable.h"
@@ -85,12 +87,65 @@ constexpr double kStoveFire = 10;
 // A used bottle is back on its shelf this much later.
 constexpr double kBottleBack = 3;
 
+const char* colourField(engine::Ref<GameObject> ItemInHand1::*colour) {
+    if (colour == &ItemInHand1::red) return "red";
+    if (colour == &ItemInHand1::purple) return "purple";
+    return "yellow";
+}
+
+// The fields an answer uses, in the order it uses them.
+std::vector<std::string> answerFields(const Target& target) {
+    const std::string burst = "firework[" + std::to_string(target.emitter) + "]";
+    switch (target.answer) {
+        case Answer::UsedUpWithLine:
+            return {"line", burst, "eat"};
+        case Answer::UsedUpWithFire:
+            return {"fire", burst, "eat"};
+        case Answer::UsedUpQuietly:
+            return {"line", "eat"};
+        case Answer::SoapOnPlate:
+            return {"line", "fire", burst};
+        case Answer::Bottle:
+            return {colourField(target.colour), burst, "line", "eat"};
+        case Answer::Puzzle:
+            return {burst, "eat"};
+    }
+    return {};
+}
+
 }  // namespace
 
 bool ItemInHand1::handSpot(std::string_view name) {
     for (std::string_view spot : kHandSpots)
         if (name == spot) return true;
     return false;
+}
+
+void ItemInHand1::describeContactRules(engine::TypeBuilder<ItemInHand1>& t) {
+    for (int i = 0; i < kHands; ++i) {
+        const std::string spot(kHandSpots[i]);
+        const std::string element = "hand[" + std::to_string(i) + "]";
+        t.rule({.name = spot,
+                .ownTag = "Player",
+                .otherName = spot,
+                .fields = {element, "rb", "take"}});
+        t.rule({.name = "book in " + spot,
+                .ownName = "book",
+                .otherName = spot,
+                .fields = {element, "rb", "take"}});
+    }
+    t.rule({.name = "collider", .ownTag = "Player", .otherName = "collider", .fields = {"rb"}});
+    // The fire goes out by the timed call the counter and the stove make.
+    t.rule({.name = "counter",
+            .ownTag = "Player",
+            .otherName = "counter",
+            .fields = {"line", "fire"}});
+    t.rule({.name = "stove", .ownName = "food", .otherName = "stove", .fields = {"line", "fire"}});
+    for (const Target& target : kTargets)
+        t.rule({.name = std::string(target.item) + " on " + std::string(target.body),
+                .ownName = std::string(target.item),
+                .otherName = std::string(target.body),
+                .fields = answerFields(target)});
 }
 
 void ItemInHand1::contactBegin(GameObject& other) {

@@ -1,5 +1,8 @@
 #include "game/items/item_in_hand.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 
@@ -28,6 +31,17 @@ void ItemInHand1::describe(engine::TypeBuilder<ItemInHand1>& t) {
     t.field("firework", &ItemInHand1::firework);
     t.operation("LIneGetFalse", &ItemInHand1::LIneGetFalse);
     t.operation("botal2GetTrue", &ItemInHand1::botal2GetTrue);
+    std::vector<std::string> carried = {"parent1", "rb"};  // and the sweep of every hand
+    for (int i = 0; i < kHands; ++i) carried.push_back("hand[" + std::to_string(i) + "]");
+    t.rule({.name = "drag", .fields = std::move(carried)});
+    t.rule({.name = "drag start", .fields = {"take"}});
+    t.rule({.name = "drag end", .fields = {"parent", "rb"}});
+    t.rule({.name = "Moop carried", .ownName = "Moop", .fields = {"eat", "firework[0]"}});
+    for (const char* name : {"soap2", "shempo"})
+        t.rule({.name = std::string(name) + " carried",
+                .ownName = name,
+                .fields = {"music", "firework[0]"}});
+    describeContactRules(t);
 }
 
 void ItemInHand1::beginDrag(const engine::PointerEvent&) {

@@ -64,6 +64,9 @@ public:
     };
 
 private:
+    // The contact rules' conditions and the fields they use, from the rule tables.
+    static void describeContactRules(engine::TypeBuilder<ItemInHand1>& t);
+
     void ignore(engine::GameObject& other);
     void placeInHand(int element, bool book);
     void rest(engine::GameObject& on);
