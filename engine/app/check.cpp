@@ -36,6 +36,8 @@ int checkContent(const std::string& contentRoot) {
                 report.errors.push_back(std::move(e));
             for (auto& e : emptyRuleReferences(*scene, library.sceneFile(name)))
                 report.errors.push_back(std::move(e));
+            for (auto& e : missingRuleStates(*scene, library.sceneFile(name)))
+                report.errors.push_back(std::move(e));
         }
         for (const auto& e : report.errors) std::fprintf(stderr, "error: %s\n", e.text().c_str());
         for (const auto& w : report.warnings)

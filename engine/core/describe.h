@@ -203,7 +203,9 @@ public:
     // Declares a rule and the fields it uses; a field this type does not have is a
     // mistake of the type's own description.
     TypeBuilder& rule(RuleInfo rule) {
-        for (const std::string& f : rule.fields)
+        std::vector<std::string> used = rule.fields;
+        if (!rule.animatorField.empty()) used.push_back(rule.animatorField);
+        for (const std::string& f : used)
             if (!info_.field(f.substr(0, f.find('['))))
                 throw std::logic_error(info_.name + " rule \"" + rule.name + "\" uses no field \"" +
                                        f + "\"");

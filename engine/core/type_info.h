@@ -39,16 +39,21 @@ struct RoutineInfo {
     std::function<Routine(Component&, ObjectLink)> start;
 };
 
-// A rule of a script (a contact rule, a drag step) and the fields it uses, so that a content
-// check can name a field that a scene leaves empty where the rule can fire. A rule can fire
+// A rule of a script (a contact rule, a drag step, a button's row) and what it uses, so that
+// a content check can name what a scene leaves out where the rule can fire. A rule can fire
 // on an object of that name or tag, in a scene holding another object of the named other
-// side; an empty condition holds everywhere. A field is its name, or "name[i]" for element i
-// of a list.
+// side; with `call`, the other side (the script's own object too) is one that calls that
+// operation on the script's object, as a button's press does. An empty condition holds
+// everywhere. A field is its name, or "name[i]" for element i of a list; `states` are
+// animator states played on the object that `animatorField` is bound to.
 struct RuleInfo {
     std::string name;  // as a message names it
     std::string ownName, ownTag;
     std::string otherName, otherTag;
+    std::string call;
     std::vector<std::string> fields;
+    std::string animatorField;
+    std::vector<std::string> states;
 };
 
 struct TypeInfo {
