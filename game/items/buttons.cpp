@@ -1,6 +1,8 @@
 #include "game/items/buttons.h"
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/render/animator.h"
 #include "engine/render/drawable.h"
@@ -46,6 +48,34 @@ void Buttons::describe(engine::TypeBuilder<Buttons>& t) {
         .operation("Popcorn6true", &Buttons::Popcorn6true)
         .operation("Popcorn7true", &Buttons::Popcorn7true)
         .operation("BallGEtTrue", &Buttons::BallGEtTrue);
+    describeRows(t);
+}
+
+// For the check: each row a button of that name can press, with the animator states it
+// plays on `close`.
+void Buttons::describeRows(engine::TypeBuilder<Buttons>& t) {
+    const auto row = [&t](const char* name, std::vector<std::string> states) {
+        if (states.empty()) return;
+        t.rule({.name = name,
+                .otherName = name,
+                .call = "OnBtnClick",
+                .fields = {"close"},
+                .animatorField = "close",
+                .states = std::move(states)});
+    };
+    const auto statesOf = [](std::initializer_list<const Actions*> lists) {
+        std::vector<std::string> states;
+        for (const Actions* actions : lists)
+            for (const Action& action : *actions)
+                if (action.verb == Verb::PlayState) states.emplace_back(action.text);
+        return states;
+    };
+    for (const OneShot& r : kOneShots) row(r.name, statesOf({&r.actions}));
+    for (const Animation& r : kAnimations) row(r.name, {r.state});
+    for (const Toggle& r : kToggles) row(r.name, statesOf({&r.on, &r.off}));
+    for (const Cycle& r : kCycles) row(r.name, statesOf({&r.every, &r.first, &r.later}));
+    for (const FillUp& r : kFillUps) row(r.name, statesOf({&r.step}));
+    row(kBallMachine, {kBallMachine});
 }
 
 // Row names all differ, so at most one row answers a press; with nothing selected the

@@ -53,6 +53,7 @@ public:
     void BallGEtTrue();
 
 private:
+    static void describeRows(engine::TypeBuilder<Buttons>& t);
     // Runs step `step` (1-based) of the row whose actions these are; 0 for a one-shot.
     void run(const buttonrows::Actions& actions, int step);
     void act(const buttonrows::Action& action, int step);

@@ -45,20 +45,12 @@ inline constexpr int kHiddenDancer = 4;
 // Stops the sound between presses, so that the next press shows whether it plays.
 inline constexpr const char* kHush = "(hush)";
 
-// Every state a row plays on the animator of `close`.
+// Every state the rows declare they play on the animator of `close`, as the check reads
+// them: a row that played another would find no such state here.
 inline std::set<std::string> playedStates() {
-    using namespace game::buttonrows;
-    std::set<std::string> states = {kBallMachine};
-    auto collect = [&states](const Actions& actions) {
-        for (const Action& a : actions)
-            if (a.verb == Verb::PlayState) states.insert(a.text);
-    };
-    for (const Animation& row : kAnimations) states.insert(row.state);
-    for (const Toggle& row : kToggles) {
-        collect(row.on);
-        collect(row.off);
-    }
-    for (const FillUp& row : kFillUps) collect(row.step);
+    std::set<std::string> states;
+    for (const RuleInfo& row : typeInfo<Buttons>().rules)
+        if (row.animatorField == "close") states.insert(row.states.begin(), row.states.end());
     return states;
 }
 
