@@ -1,5 +1,6 @@
 #pragma once
-// `playhouse --check`: reads and checks every scene and the settings.
+// `playhouse --check`: reads and checks every scene and the settings, and in each scene the
+// animation events and what the rules its scripts declare need there.
 
 #include <string>
 
