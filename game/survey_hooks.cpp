@@ -4,6 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/tools/survey_hooks.h"
 #include "game/ads/loading.h"
+#include "game/characters/cabin.h"
 #include "game/characters/character.h"
 #include "game/items/buttons.h"
 #include "game/items/item_in_hand.h"
@@ -37,7 +38,8 @@ bool isFree(const GameObject& o) {
 }
 
 // Every object a seat rule reads, with the slot its rule seats in: the characters of a
-// place all bind the same slots, so the first character's bindings stand for all.
+// place all bind the same slots, so the first character's bindings stand for all. A cabin
+// is a slot that seats in itself.
 std::vector<engine::SurveySlot> slots(const engine::Runtime& runtime) {
     const Character* rules = nullptr;
     runtime.forEachObject([&](GameObject& o) {
@@ -47,6 +49,10 @@ std::vector<engine::SurveySlot> slots(const engine::Runtime& runtime) {
     if (!rules) return found;
     runtime.forEachObject([&](GameObject& o) {
         if (!o.findComponent<engine::BoxCollider2D>()) return;
+        if (o.findComponent<Cabin>()) {
+            found.push_back({&o, &o});
+            return;
+        }
         const engine::Ref<GameObject>* seat = rules->seatFor(o.name());
         if (seat && seat->alive()) found.push_back({&o, &seat->get()});
     });

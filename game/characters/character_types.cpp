@@ -1,6 +1,7 @@
 #include "game/characters/character_types.h"
 
 #include "engine/core/describe.h"
+#include "game/characters/cabin.h"
 #include "game/characters/character.h"
 #include "game/characters/character_selection.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 void registerCharacterTypes() {
     engine::registerType<Character>();
+    engine::registerType<Cabin>();
     engine::registerType<CharacterSelection>();
 }
 
