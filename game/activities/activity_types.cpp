@@ -1,6 +1,7 @@
 #include "game/activities/activity_types.h"
 
 #include "engine/core/describe.h"
+#include "game/activities/bell.h"
 #include "game/activities/dino_scene.h"
 #include "game/activities/drag_items.h"
 #include "game/activities/music_manager.h"
@@ -23,6 +24,7 @@ void registerActivityTypes() {
     engine::registerType<PlayingArea>();
     engine::registerType<Particles>();
     engine::registerType<RunningBg>();
+    engine::registerType<Bell>();
 }
 
 }  // namespace game
