@@ -32,6 +32,8 @@ public:
     NetworkReachability& network() { return network_; }
     AppLifecycle& lifecycle() { return lifecycle_; }
     Screen& screen() { return screen_; }
+    // What the run asked to open outside the game (headless runs open nothing).
+    const RecordingLinkOpener& recordedLinks() const { return recordedLinks_; }
     // The latest lines of the run: a long run keeps its tail, not every line.
     static constexpr std::size_t kLogLines = 2000;
     MemorySink& log() { return *log_; }

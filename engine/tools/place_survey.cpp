@@ -405,6 +405,7 @@ private:
                  "\": no point of its touch area takes a press: its answer is not judged");
             return;
         }
+        const std::size_t linksBefore = s->linksOpened();
         s->pointers().press(0, *at);
         s->frames(kTapFrames);
         s->pointers().release(0);
@@ -416,6 +417,8 @@ private:
             most = std::max(most, changedPixels(picture, controlPictures_.at(f)));
         }
         s->framesUntil(lastHeard(o.delay));
+        // A store page taking the screen is the plainest answer there is.
+        if (s->linksOpened() > linksBefore) return;
         const double sound = heardSound(s->heard(), o.delay);
         if (most >= Limits::kAnswerPixels || sound >= Limits::kShortestSound) return;
         std::string what = "no answer to a tap";

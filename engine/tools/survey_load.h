@@ -41,6 +41,8 @@ public:
     // From now on every mixed stereo frame is kept.
     void listen();
     const std::vector<float>& heard() const { return heard_; }
+    // How many outside pages (a store link) the run has opened so far.
+    std::size_t linksOpened() const { return host_->recordedLinks().opened().size(); }
     void heard(const float* stereo, int frames) override;
 
 private:
