@@ -66,14 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
              "cotton-machine",
              "Canvas/Decor/Cafe fittings/popcrnmachine/Popping",
              "Canvas/Decor/Cafe fittings/cotton-machine/Rack/Candy 1"},
-        // The night button's rule turns the light off; the day button's, on again.
+        // The night button darkens the room; the toy chest opens. (The day button shows
+        // only at night, in the night button's place.)
         Pair{"Buttons_room",
              "Room-scene",
              {},
              "night",
-             "day",
+             "close",
              "Canvas/Room fittings/Night and day/Dark",
-             ""},
+             "Canvas/Room fittings/Toy chest/open"},
         Pair{"CharacterSelection",
              "Scene4",
              {"close"},
