@@ -14,7 +14,8 @@ class DemoClock : public Described<DemoClock> {
 public:
     static constexpr const char* kTypeName = "DemoClock";
     static void describe(TypeBuilder<DemoClock>& t) {
-        t.field("delay", &DemoClock::delay).field("every", &DemoClock::every);
+        t.field("delay", &DemoClock::delay).range(0, 3600);
+        t.field("every", &DemoClock::every).range(0, 3600);
         t.operation("Chime", &DemoClock::Chime);
     }
     float delay = 1;
@@ -34,7 +35,7 @@ class DemoBlinker : public Described<DemoBlinker> {
 public:
     static constexpr const char* kTypeName = "DemoBlinker";
     static void describe(TypeBuilder<DemoBlinker>& t) {
-        t.field("light", &DemoBlinker::light).field("times", &DemoBlinker::times);
+        t.field("light", &DemoBlinker::light).field("times", &DemoBlinker::times).range(0, 1000);
         t.routine("Blink", &DemoBlinker::Blink);
     }
     Ref<GameObject> light;
@@ -55,7 +56,7 @@ class DemoLoader : public Described<DemoLoader> {
 public:
     static constexpr const char* kTypeName = "DemoLoader";
     static void describe(TypeBuilder<DemoLoader>& t) {
-        t.field("next", &DemoLoader::next).field("after", &DemoLoader::after);
+        t.field("next", &DemoLoader::next).field("after", &DemoLoader::after).range(0, 3600);
         t.operation("Next", &DemoLoader::Next);
     }
     std::string next;

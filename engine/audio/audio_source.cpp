@@ -7,7 +7,10 @@ namespace engine {
 void AudioSource::describe(TypeBuilder<AudioSource>& t) {
     t.field("clip", &AudioSource::clip_)
         .field("volume", &AudioSource::volume_)
+        .range(0, 1)
+        // A pitch of zero would hold a voice for ever; the mixer resamples up to tenfold.
         .field("pitch", &AudioSource::pitch_)
+        .range(0.1, 10)
         .field("loop", &AudioSource::loop_)
         .field("playOnAwake", &AudioSource::playOnAwake_);
 }

@@ -1,6 +1,9 @@
 #include "engine/content/field_parser.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/content/json_file.h"
 
@@ -8,10 +11,14 @@ namespace engine {
 
 using nlohmann::json;
 
+bool isFloat(const json& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 std::optional<Vec3> parseVec3(const json& v) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3) return std::nullopt;
     for (const auto& n : v)
-        if (!n.is_number()) return std::nullopt;
+        if (!isFloat(n)) return std::nullopt;
     return Vec3{v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
 }
 
@@ -32,7 +39,7 @@ std::optional<Color> parseColor(const json& v) {
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         for (const auto& n : v)
-            if (!n.is_number() || n.get<float>() < 0 || n.get<float>() > 1) return std::nullopt;
+            if (!n.is_number() || n.get<double>() < 0 || n.get<double>() > 1) return std::nullopt;
         return Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
                      v.size() == 4 ? v[3].get<float>() : 1.0f};
     }
@@ -52,6 +59,62 @@ std::string expected(const FieldInfo& f) {
     return text;
 }
 
+std::string number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+// A number the field's type can hold: an int within int, a float that stays finite.
+bool representable(const FieldInfo& f, const json& v) {
+    if (f.kind == FieldKind::Int)
+        return v.is_number_unsigned()
+                   ? v.get<std::uint64_t>() <=
+                         static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                   : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                         v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    return isFloat(v);
+}
+
+bool inRange(const FieldInfo& f, const json& v) {
+    if (!representable(f, v)) return false;
+    if (!f.range) return true;
+    const double d = v.get<double>();
+    return d >= f.range->min && d <= f.range->max;
+}
+
+std::string rangeText(const FieldInfo& f) {
+    if (!f.range) return f.kind == FieldKind::Int ? "within int" : "within float";
+    return "from " + number(f.range->min) + " to " + number(f.range->max);
+}
+
+// The error for a number out of the field's range, or empty.
+std::string rangeFault(const FieldInfo& f, const json& v) {
+    const std::string found = ", found " + describeJson(v);
+    switch (f.kind) {
+        case FieldKind::Int:
+            if (!v.is_number_integer()) return "";
+            return inRange(f, v) ? "" : "expected a number " + rangeText(f) + found;
+        case FieldKind::Float:
+            if (!v.is_number()) return "";
+            return inRange(f, v) ? "" : "expected a number " + rangeText(f) + found;
+        case FieldKind::FloatList:
+            if (!v.is_array()) return "";
+            for (const auto& n : v)
+                if (n.is_number() && !inRange(f, n))
+                    return "expected numbers " + rangeText(f) + found;
+            return "";
+        case FieldKind::Vec3:
+            if (!v.is_array() || v.size() < 2 || v.size() > 3) return "";
+            for (const auto& n : v)
+                if (n.is_number() && !inRange(f, n))
+                    return "expected [x, y, z] each " + rangeText(f) + found;
+            return "";
+        default:
+            return "";
+    }
+}
+
 bool isPath(const json& v) {
     return v.is_string() || v.is_null();
 }
@@ -59,6 +122,11 @@ bool isPath(const json& v) {
 }  // namespace
 
 std::optional<ParsedField> parseField(const FieldInfo& f, const json& v, std::string& error) {
+    // Before the value is converted: a number beyond a float is no float.
+    if (std::string fault = rangeFault(f, v); !fault.empty()) {
+        error = std::move(fault);
+        return std::nullopt;
+    }
     ParsedField out;
     auto fail = [&]() -> std::optional<ParsedField> {
         error = "expected " + expected(f) + ", found " + describeJson(v);

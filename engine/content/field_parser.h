@@ -24,6 +24,8 @@ struct ParsedField {
 std::optional<ParsedField> parseField(const FieldInfo& field, const nlohmann::json& value,
                                       std::string& error);
 
+// A number that a float holds (finite, within float range).
+bool isFloat(const nlohmann::json& value);
 std::optional<Vec3> parseVec3(const nlohmann::json& value);
 std::optional<Color> parseColor(const nlohmann::json& value);
 

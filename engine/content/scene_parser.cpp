@@ -144,7 +144,7 @@ void Parser::readObject(const json& entry, int parent, const std::string& parent
     }
     auto number = [&](const char* key, float& outValue) {
         if (!entry.contains(key)) return;
-        if (entry[key].is_number())
+        if (isFloat(entry[key]))
             outValue = entry[key].get<float>();
         else
             error(path, "", key, "expected a number, found " + describeJson(entry[key]));
@@ -172,7 +172,7 @@ void Parser::readObject(const json& entry, int parent, const std::string& parent
     number("rotation", def.rotation);
     if (entry.contains("scale")) {
         const json& s = entry["scale"];
-        if (s.is_number())
+        if (isFloat(s))
             def.scale = {s.get<float>(), s.get<float>(), s.get<float>()};
         else if (auto v = parseVec3(s))
             def.scale = {v->x, v->y, s.size() == 3 ? v->z : 1.0f};

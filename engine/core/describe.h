@@ -213,6 +213,12 @@ public:
         return *this;
     }
 
+    // The values content may give the number field described last (see FieldInfo::range).
+    TypeBuilder& range(double min, double max) {
+        info_.fields.back().range = FieldInfo::Range{min, max};
+        return *this;
+    }
+
     TypeBuilder& operation(std::string name, void (C::*fn)()) {
         info_.operations.push_back(
             {std::move(name), [fn](Component& c) { (static_cast<C&>(c).*fn)(); }});

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,12 @@ struct FieldInfo {
     // A content check beyond the value's shape (a clip or animation that must exist):
     // returns what is wrong, or an empty string.
     std::function<std::string(const FieldValue&)> check;
+    // Int, Float, FloatList and Vec3 (each of x, y, z): the values content may give, so a
+    // count, size or duration from a file never asks for more than the game can hold.
+    struct Range {
+        double min, max;
+    };
+    std::optional<Range> range;
 };
 
 struct OperationInfo {

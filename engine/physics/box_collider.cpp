@@ -15,10 +15,11 @@ std::string sixteenBits(const FieldValue& v) {
 }  // namespace
 
 void BoxCollider2D::describe(TypeBuilder<BoxCollider2D>& t) {
-    t.field("size", &BoxCollider2D::size_).field("offset", &BoxCollider2D::offset_);
+    t.field("size", &BoxCollider2D::size_).range(0, kMaxDistance);
+    t.field("offset", &BoxCollider2D::offset_).range(-kMaxDistance, kMaxDistance);
     t.field("sensor", &BoxCollider2D::sensor_);
-    t.field("category", &BoxCollider2D::category_).check(sixteenBits);
-    t.field("collidesWith", &BoxCollider2D::collidesWith_).check(sixteenBits);
+    t.field("category", &BoxCollider2D::category_).range(0, 0xFFFF).check(sixteenBits);
+    t.field("collidesWith", &BoxCollider2D::collidesWith_).range(0, 0xFFFF).check(sixteenBits);
 }
 
 void BoxCollider2D::onEnable() {

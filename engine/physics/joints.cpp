@@ -51,10 +51,11 @@ b2Vec2 worldPoint(const Transform& transform, Vec3 local) {
 // --- hinge ------------------------------------------------------------------------------
 
 void HingeJoint2D::describe(TypeBuilder<HingeJoint2D>& t) {
-    t.field("connectedBody", &HingeJoint2D::connectedBody_).field("anchor", &HingeJoint2D::anchor_);
+    t.field("connectedBody", &HingeJoint2D::connectedBody_);
+    t.field("anchor", &HingeJoint2D::anchor_).range(-kMaxDistance, kMaxDistance);
     t.field("useLimits", &HingeJoint2D::useLimits_);
-    t.field("lowerAngle", &HingeJoint2D::lowerAngle_)
-        .field("upperAngle", &HingeJoint2D::upperAngle_);
+    t.field("lowerAngle", &HingeJoint2D::lowerAngle_).range(-3600, 3600);
+    t.field("upperAngle", &HingeJoint2D::upperAngle_).range(-3600, 3600);
 }
 
 void HingeJoint2D::setLimits(float lowerDegrees, float upperDegrees) {
@@ -85,8 +86,9 @@ float HingeJoint2D::angle() const {
 
 void DistanceJoint2D::describe(TypeBuilder<DistanceJoint2D>& t) {
     t.field("connectedBody", &DistanceJoint2D::connectedBody_);
-    t.field("anchor", &DistanceJoint2D::anchor_)
-        .field("connectedAnchor", &DistanceJoint2D::connectedAnchor_);
+    t.field("anchor", &DistanceJoint2D::anchor_).range(-kMaxDistance, kMaxDistance);
+    t.field("connectedAnchor", &DistanceJoint2D::connectedAnchor_)
+        .range(-kMaxDistance, kMaxDistance);
 }
 
 void DistanceJoint2D::setAnchors(Vec2 local, Vec2 connectedLocal) {

@@ -23,6 +23,9 @@ class Joint2D;
 class Rigidbody2D;
 
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
+// The largest size, offset or anchor content may give, in world units (a canvas of
+// screen pixels is some thousands across).
+constexpr double kMaxDistance = 100000;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 

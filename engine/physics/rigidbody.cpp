@@ -18,7 +18,8 @@ void Rigidbody2D::describe(TypeBuilder<Rigidbody2D>& t) {
     using C = Constraints;
     t.field("bodyType", &Rigidbody2D::bodyType_,
             {{"dynamic", BodyType::Dynamic}, {"kinematic", BodyType::Kinematic}});
-    t.field("gravityScale", &Rigidbody2D::gravityScale_).field("mass", &Rigidbody2D::mass_);
+    t.field("gravityScale", &Rigidbody2D::gravityScale_).range(-100, 100);
+    t.field("mass", &Rigidbody2D::mass_).range(0, 100000);
     t.field("constraints", &Rigidbody2D::constraints_,
             {{"none", C::None},
              {"freezeX", C::FreezeX},

@@ -13,7 +13,9 @@ class Camera : public Described<Camera, Component> {
 public:
     static constexpr const char* kTypeName = "Camera";
     static void describe(TypeBuilder<Camera>& t) {
+        // Zero would put every point at infinity.
         t.field("orthographicSize", &Camera::orthographicSize)
+            .range(0.01, 100000)
             .field("background", &Camera::background);
     }
     static constexpr float kScreenWidth = 1280, kScreenHeight = 720;

@@ -31,20 +31,24 @@ void Drawable::describeShape(TypeBuilder<T>& t) {
              {"figure", ShapeKind::Figure},
              {"text", ShapeKind::Text},
              {"picture", ShapeKind::Texture}});
-    t.field("width", [](T& d) -> float& { return d.shape.w; });
-    t.field("height", [](T& d) -> float& { return d.shape.h; });
+    // Sizes a little beyond the largest screen-filling backdrop: a shape is drawn into a
+    // texture of its size on screen, so a huge one would ask for a huge texture.
+    constexpr double kMaxSize = 100000;
+    t.field("width", [](T& d) -> float& { return d.shape.w; }).range(0, kMaxSize);
+    t.field("height", [](T& d) -> float& { return d.shape.h; }).range(0, kMaxSize);
     t.field("fill", [](T& d) -> Color& { return d.shape.fill; });
     // No outline unless content gives one; a clear one (alpha 0) is none too.
     t.field("outline", [](T& d) -> Color& {
         if (!d.shape.outline) d.shape.outline = Color{0, 0, 0, 0};
         return *d.shape.outline;
     });
-    t.field("outlineWidth", [](T& d) -> float& { return d.shape.outlineWidth; });
-    t.field("cornerRadius", [](T& d) -> float& { return d.shape.cornerRadius; });
-    t.field("points", [](T& d) -> int& { return d.shape.points; });
-    t.field("innerRatio", [](T& d) -> float& { return d.shape.innerRatio; });
+    t.field("outlineWidth", [](T& d) -> float& { return d.shape.outlineWidth; }).range(0, kMaxSize);
+    t.field("cornerRadius", [](T& d) -> float& { return d.shape.cornerRadius; }).range(0, kMaxSize);
+    // A star's points: each is two corners of its outline.
+    t.field("points", [](T& d) -> int& { return d.shape.points; }).range(2, 100);
+    t.field("innerRatio", [](T& d) -> float& { return d.shape.innerRatio; }).range(0, 1);
     t.field("text", [](T& d) -> std::string& { return d.shape.text; });
-    t.field("fontSize", [](T& d) -> float& { return d.shape.fontSize; });
+    t.field("fontSize", [](T& d) -> float& { return d.shape.fontSize; }).range(0, 1000);
     t.field("file", [](T& d) -> std::string& { return d.shape.path; });
     t.field("skin", [](T& d) -> Color& { return d.shape.palette.skin; });
     t.field("hair", [](T& d) -> Color& { return d.shape.palette.hair; });

@@ -1,5 +1,7 @@
 #include "engine/render/particles.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,13 +21,22 @@ Color mix(Color a, Color b, float f) {
 }  // namespace
 
 void ParticleSystem::describe(TypeBuilder<ParticleSystem>& t) {
+    // The pool is reserved whole at the first play, so its size is held to what a frame can
+    // draw; rates and times to what a screen of children's play needs.
     t.field("rate", &ParticleSystem::rate)
+        .range(0, kMaxParticles)
         .field("burst", &ParticleSystem::burst)
+        .range(0, kMaxParticles)
         .field("lifetime", &ParticleSystem::lifetime)
+        .range(0, 60)
         .field("speed", &ParticleSystem::speed)
+        .range(-1000, 1000)
         .field("spread", &ParticleSystem::spread)
+        .range(0, 360)
         .field("gravity", &ParticleSystem::gravity)
+        .range(-1000, 1000)
         .field("size", &ParticleSystem::size)
+        .range(0, 1000)
         .field("color", &ParticleSystem::color)
         .field("endColor", &ParticleSystem::endColor)
         .field("shape", &ParticleSystem::shape,
@@ -36,8 +47,11 @@ void ParticleSystem::describe(TypeBuilder<ParticleSystem>& t) {
         .field("playOnAwake", &ParticleSystem::playOnAwake)
         .field("loop", &ParticleSystem::loop)
         .field("duration", &ParticleSystem::duration)
+        .range(0, 3600)
         .field("maxParticles", &ParticleSystem::maxParticles)
-        .field("seed", &ParticleSystem::seed);
+        .range(0, kMaxParticles)
+        .field("seed", &ParticleSystem::seed)
+        .range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 void ParticleSystem::prepare() {

@@ -42,8 +42,9 @@ public:
     bool playOnAwake = true;  // plays whenever it is enabled
     bool loop = true;         // emits until stopped; otherwise for `duration` seconds
     float duration = 1;
-    int maxParticles = 100;  // the pool; fixed at the first play
-    int seed = 0;            // 0: made from the object's path
+    int maxParticles = 100;                      // the pool; fixed at the first play
+    static constexpr int kMaxParticles = 10000;  // the most content may ask for
+    int seed = 0;                                // 0: made from the object's path
 
     // Starts emitting, with a burst.
     void play();

@@ -6,7 +6,7 @@
 namespace game {
 
 void RunningBg::describe(engine::TypeBuilder<RunningBg>& t) {
-    t.field("RotationSpeed", &RunningBg::RotationSpeed);
+    t.field("RotationSpeed", &RunningBg::RotationSpeed).range(-3600, 3600);
     t.field("stand1", &RunningBg::stand1).field("stand2", &RunningBg::stand2);
     t.field("stand3", &RunningBg::stand3).field("stand4", &RunningBg::stand4);
     t.field("stand5", &RunningBg::stand5);

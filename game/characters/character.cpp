@@ -40,7 +40,7 @@ void Character::describe(engine::TypeBuilder<Character>& t) {
     t.field("side1", &Character::side1).field("side2", &Character::side2);
     t.field("UpAndDown", &Character::UpAndDown);
     t.field("chair", &Character::chair);
-    t.field("count", &Character::count);
+    t.field("count", &Character::count).range(0, 1000000);
     t.field("sound", &Character::sound);
     t.field("horsesound", &Character::horsesound).field("carsound", &Character::carsound);
     t.field("swingsound", &Character::swingsound);

@@ -34,6 +34,7 @@ void Buttons::describe(engine::TypeBuilder<Buttons>& t) {
         .field("items", &Buttons::items)
         .field("item1", &Buttons::item1)
         .field("count", &Buttons::count)
+        .range(0, 1000000)
         .field("sound1", &Buttons::sound1)
         .field("music", &Buttons::music);
     t.operation("OnBtnClick", &Buttons::OnBtnClick)

@@ -37,7 +37,7 @@ engine::Animator& animator(const engine::Ref<engine::GameObject>& lift) {
 
 void LiftScene::describe(engine::TypeBuilder<LiftScene>& t) {
     t.field("lift", &LiftScene::lift).field("item", &LiftScene::item);
-    t.field("count", &LiftScene::count);
+    t.field("count", &LiftScene::count).range(0, 1000000);
     t.operation("OnBtnClick", &LiftScene::OnBtnClick);
     t.operation("SCENE1GETTRUE", &LiftScene::SCENE1GETTRUE);
     t.operation("SCENE2GETTRUE", &LiftScene::SCENE2GETTRUE);
