@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/json_file.h"
+#include "engine/core/json_text.h"
 
 namespace engine {
 
@@ -43,13 +44,13 @@ json PrefabExpander::expand(json entry, const std::string& path,
     }
     const std::string prefab = name.get<std::string>();
     if (std::find(stack_.begin(), stack_.end(), prefab) != stack_.end()) {
-        errors.emplace_back(path, "prefab '" + prefab + "' contains itself");
+        errors.emplace_back(path, "prefab '" + excerpt(prefab) + "' contains itself");
         return patch;
     }
     json root;
     std::string error;
     if (!loader_(prefab, root, error)) {
-        errors.emplace_back(path, "prefab '" + prefab + "': " + error);
+        errors.emplace_back(path, "prefab '" + excerpt(prefab) + "': " + error);
         return patch;
     }
     stack_.push_back(prefab);

@@ -7,6 +7,7 @@
 #include "engine/content/prefabs.h"
 #include "engine/content/scene_builder.h"
 #include "engine/content/scene_parser.h"
+#include "engine/core/json_text.h"
 
 namespace engine {
 
@@ -57,7 +58,7 @@ bool SceneLibrary::loadPrefab(const std::string& name, nlohmann::json& out, std:
     std::string problem;
     auto parsed = readJsonFile(file, problem);
     if (!parsed) {
-        error = file + ": " + problem;
+        error = root_ + "/prefabs/" + excerpt(name) + ".json: " + problem;
         return false;
     }
     out = prefabs_.emplace(name, std::move(*parsed)).first->second;
@@ -67,13 +68,14 @@ bool SceneLibrary::loadPrefab(const std::string& name, nlohmann::json& out, std:
 std::shared_ptr<const SceneDef> SceneLibrary::definitions(const std::string& name,
                                                           ContentReport& report) {
     if (auto it = scenes_.find(name); it != scenes_.end()) return it->second;
-    const std::string file = sceneFile(name);
+    // Only for messages: a name from a button may be of any length.
+    const std::string file = sceneFile(excerpt(name));
     if (!plainName(name)) {
         report.errors.push_back({file, "", "", "", "not a scene name"});
         return nullptr;
     }
     std::string problem;
-    auto root = readJsonFile(file, problem);
+    auto root = readJsonFile(sceneFile(name), problem);
     if (!root) {
         report.errors.push_back({file, "", "", "", problem});
         return nullptr;

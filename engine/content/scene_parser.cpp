@@ -4,6 +4,7 @@
 
 #include "engine/content/field_parser.h"
 #include "engine/content/json_file.h"
+#include "engine/core/json_text.h"
 
 namespace engine {
 
@@ -77,7 +78,7 @@ ParsedScene Parser::run(const std::string& name, const json& root) {
     }
     for (const auto& [key, value] : root.items())
         if (key != "objects" && key != "defaults")
-            error("", "", key, "unknown key (a scene has \"objects\" and \"defaults\")");
+            error("", "", excerpt(key), "unknown key (a scene has \"objects\" and \"defaults\")");
     if (root.contains("defaults")) {
         defaults_ = &root["defaults"];
         if (!defaults_->is_object()) {
@@ -87,13 +88,14 @@ ParsedScene Parser::run(const std::string& name, const json& root) {
         } else {
             for (const auto& [type, fields] : defaults_->items()) {
                 const TypeInfo* t = types_.find(type);
-                if (!t) error("", type, "", "defaults for an unknown component type");
+                if (!t) error("", excerpt(type), "", "defaults for an unknown component type");
                 if (!fields.is_object())
-                    error("", type, "",
+                    error("", excerpt(type), "",
                           "defaults: expected an object of fields, found " + describeJson(fields));
                 else if (t)
                     for (const auto& [f, v] : fields.items())
-                        if (!t->field(f)) error("", type, f, "defaults for an unknown field");
+                        if (!t->field(f))
+                            error("", type, excerpt(f), "defaults for an unknown field");
             }
         }
     }
@@ -138,7 +140,7 @@ void Parser::readObject(const json& entry, int parent, const std::string& parent
     const std::string path = parentPath.empty() ? def.name : parentPath + "/" + def.name;
     for (const auto& [key, value] : entry.items()) {
         if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
-            error(path, "", key,
+            error(path, "", excerpt(key),
                   "unknown key (an object has name, tag, active, position, rotation, scale, id, "
                   "components, children, prefab)");
     }
@@ -184,7 +186,8 @@ void Parser::readObject(const json& entry, int parent, const std::string& parent
         if (!entry["id"].is_string())
             error(path, "", "id", "expected a string, found " + describeJson(entry["id"]));
         else if (!ids_.emplace(entry["id"].get<std::string>(), index).second)
-            error(path, "", "id", "the id \"" + entry["id"].get<std::string>() + "\" is taken");
+            error(path, "", "id",
+                  "the id \"" + excerpt(entry["id"].get<std::string>()) + "\" is taken");
     }
     out_.scene.objects.push_back(std::move(def));
     paths_.push_back(path);
@@ -217,7 +220,7 @@ void Parser::readComponents(int object, const json& list) {
         const std::string type = entry["type"].get<std::string>();
         const TypeInfo* info = types_.find(type);
         if (!info) {
-            error(path, type, "",
+            error(path, excerpt(type), "",
                   "unknown component type (known: " + joinNames(types_.names()) + ")");
             continue;
         }
@@ -248,7 +251,7 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
         if (!type.field(key)) {
             std::vector<std::string> names;
             for (const auto& f : type.fields) names.push_back(f.name);
-            error(path, type.name, key,
+            error(path, type.name, excerpt(key),
                   "unknown field (fields: " + (names.empty() ? "none" : joinNames(names)) + ")");
         }
     }
@@ -321,8 +324,8 @@ std::vector<CallDef> Parser::readCalls(int object, const TypeInfo& type, const F
             }
         if (!known)
             error(pathOf(object), type.name, name,
-                  "no script on \"" + parsed.paths[i] + "\" has the operation \"" + call.operation +
-                      "\" (it has: " +
+                  "no script on \"" + excerpt(parsed.paths[i]) + "\" has the operation \"" +
+                      excerpt(call.operation) + "\" (it has: " +
                       (offered.empty() ? std::string("none") : joinNames(offered)) + ")");
         calls.push_back(std::move(call));
     }
@@ -373,7 +376,7 @@ bool Parser::resolve(int self, const std::string& path, const FieldInfo& field, 
         }
     }
     if (target < 0) {
-        problem = "no object at \"" + path + "\"";
+        problem = "no object at \"" + excerpt(path) + "\"";
         return false;
     }
     out.object = target;
@@ -389,7 +392,8 @@ bool Parser::resolve(int self, const std::string& path, const FieldInfo& field, 
         }
     std::vector<std::string> found;
     for (const ComponentDef& c : components) found.push_back(c.type->name);
-    problem = "expected an object with " + wanted.name + " at \"" + path + "\", found one with " +
+    problem = "expected an object with " + wanted.name + " at \"" + excerpt(path) +
+              "\", found one with " +
               (found.empty() ? std::string("no components") : joinNames(found));
     return false;
 }

@@ -20,6 +20,11 @@ std::string_view utf8Prefix(std::string_view text, std::size_t limit) {
 
 }  // namespace
 
+std::string excerpt(std::string_view text) {
+    if (text.size() <= kExcerpt) return std::string(text);
+    return std::string(utf8Prefix(text, kExcerpt - 3)) + "...";
+}
+
 std::optional<std::string> jsonNestingFault(std::string_view text, bool comments) {
     int depth = 0;
     std::size_t line = 1, lineStart = 0;
@@ -67,11 +72,9 @@ std::string jsonErrorText(std::string_view what) {
         const std::size_t start = at + marker.size();
         std::size_t end = text.rfind("'; expected ");
         if (end == std::string::npos || end < start) end = text.empty() ? 0 : text.size() - 1;
-        if (end > start && end - start > kExcerpt) {
-            const std::string_view quoted = std::string_view(text).substr(start, end - start);
-            text = text.substr(0, start) + std::string(utf8Prefix(quoted, kExcerpt - 3)) + "..." +
-                   text.substr(end);
-        }
+        if (end > start && end - start > kExcerpt)
+            text = text.substr(0, start) +
+                   excerpt(std::string_view(text).substr(start, end - start)) + text.substr(end);
         break;
     }
     if (text.size() > kLongestMessage)

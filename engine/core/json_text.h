@@ -22,6 +22,10 @@ std::optional<std::string> jsonNestingFault(std::string_view text, bool comments
 // quoted excerpt of the file cut to a few dozen characters.
 std::string jsonErrorText(std::string_view what);
 
+// A name or path from a file as a message quotes it: whole when short, else its first few
+// dozen characters (never splitting a UTF-8 sequence) and "...".
+std::string excerpt(std::string_view text);
+
 // The parsed text, or nullopt with `error` saying what is wrong and where.
 template <class Json>
 std::optional<Json> parseJsonText(std::string_view text, bool comments, std::string& error) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/json_text.h"
 #include "engine/core/type_info.h"
 
 namespace engine {
@@ -134,13 +135,13 @@ void Runtime::logCaught(const Component& component, std::string_view handler,
 
 bool Runtime::loadNow(std::string_view name) {
     if (!source_) {
-        logError("cannot load scene '" + std::string(name) + "': no scene source");
+        logError("cannot load scene '" + excerpt(name) + "': no scene source");
         return false;
     }
     std::string error;
     std::shared_ptr<const PreparedScene> prepared = source_->prepare(name, error);
     if (!prepared) {
-        logError("cannot load scene '" + std::string(name) + "': " + error);
+        logError("cannot load scene '" + excerpt(name) + "': " + error);
         return false;
     }
     if (scene_) {

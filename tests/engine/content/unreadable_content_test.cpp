@@ -76,3 +76,43 @@ TEST_F(ContentTest, AnUnclosedStringQuotesOnlyItsStart) {
 
 }  // namespace
 }  // namespace contenttest
+
+namespace contenttest {
+namespace {
+
+// A name or path of a megabyte is refused with its first few dozen characters.
+TEST_F(ContentTest, AHugeNameOrPathIsQuotedByItsStartOnly) {
+    const std::string huge = "far" + std::string(1 << 20, 'x');
+    const std::string start = huge.substr(0, 37) + "...";
+    struct Case {
+        const char* what;
+        std::string object;  // an entry in "objects"
+    };
+    const auto toy = [](const std::string& fields) {
+        return R"({"name": "a", "components": [{"type": "Toy", )" + fields + "}]}";
+    };
+    const Case cases[] = {
+        {"a reference path", toy(R"("target": ")" + huge + "\"")},
+        {"a component reference path", toy(R"("sound": ")" + huge + "\"")},
+        {"a path in a list", toy(R"("seats": [".", ")" + huge + "\"]")},
+        {"a call's target", toy(R"("onClick": [{"target": ")" + huge + R"(", "call": "Squeak"}])")},
+        {"an operation name", toy(R"("onClick": [{"target": ".", "call": ")" + huge + "\"}]")},
+        {"an unknown field", toy("\"" + huge + "\": 1")},
+        {"an unknown component type",
+         R"({"name": "a", "components": [{"type": ")" + huge + "\"}]}"},
+        {"an unknown object key", R"({"name": "a", ")" + huge + "\": 1}"},
+        {"a prefab name", R"({"name": "a", "prefab": ")" + huge + "\"}"},
+    };
+    for (const Case& c : cases) {
+        write("scenes/Bad.json", R"({"objects": [)" + c.object + "]}");
+        SceneLibrary library(root.string());
+        const ContentReport report = library.check("Bad");
+        ASSERT_EQ(report.errors.size(), 1u) << c.what;
+        const std::string text = report.errors[0].text();
+        EXPECT_LT(text.size(), 2 * root.string().size() + 300) << c.what << ": " << text.substr(0, 300);
+        EXPECT_NE(text.find(start), std::string::npos) << c.what << ": " << text.substr(0, 300);
+    }
+}
+
+}  // namespace
+}  // namespace contenttest
