@@ -11,26 +11,67 @@ using nlohmann::json;
 
 namespace {
 // An entry without a name of its own (a prefab instance) goes by its prefab's name.
-std::string childPath(const std::string& path, const json& entry) {
-    std::string name = "?";
+std::string entryName(const json& entry) {
     for (const char* key : {"name", "prefab"})
-        if (entry.is_object() && entry.contains(key) && entry[key].is_string()) {
-            name = entry[key].get<std::string>();
-            break;
-        }
-    return path.empty() ? name : path + "/" + name;
+        if (entry.is_object() && entry.contains(key) && entry[key].is_string())
+            return excerpt(entry[key].get<std::string>());
+    return "?";
 }
 }  // namespace
 
+// The objects above an entry, one link a level on the stack: its path is spelled out only
+// for a message, so a deep tree costs no more than its own names.
+struct PrefabExpander::Place {
+    const Place* up;
+    std::string name;
+    int depth;  // objects from the scene's root down to this one, 1 at the root
+
+    std::string path() const {
+        std::vector<const Place*> chain;
+        for (const Place* p = this; p; p = p->up)
+            if (!p->name.empty()) chain.push_back(p);
+        std::string out;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            out += (out.empty() ? "" : "/") + (*it)->name;
+        return out;
+    }
+};
+
 json PrefabExpander::expand(json entry, const std::string& path,
                             std::vector<std::pair<std::string, std::string>>& errors) {
+    errors_ = &errors;
+    const Place root{nullptr, path, 1};
+    json out = expand(std::move(entry), root);
+    errors_ = nullptr;
+    return out;
+}
+
+void PrefabExpander::fault(const Place& at, std::string message) {
+    errors_->emplace_back(at.path(), std::move(message));
+}
+
+// Children one level below the deepest an object may sit are cut, with one error a scene.
+bool PrefabExpander::childrenFit(json& entry, const Place& at) {
+    auto children = entry.find("children");
+    if (children == entry.end() || !children->is_array() || children->empty()) return true;
+    if (at.depth < kMaxObjectDepth) return true;
+    if (!depthReported_)
+        fault(at, "children: objects nested more than " + std::to_string(kMaxObjectDepth) +
+                      " deep, the objects of prefabs counted");
+    depthReported_ = true;
+    entry.erase(children);
+    return false;
+}
+
+json PrefabExpander::expand(json entry, const Place& at) {
     // Entries are moved down the tree, never copied: each node of the file is visited once.
     if (!entry.is_object()) return entry;  // the parser reports the wrong shape
     if (!entry.contains("prefab")) {
+        if (!childrenFit(entry, at)) return entry;
         if (auto children = entry.find("children"); children != entry.end() && children->is_array())
             for (auto& child : *children) {
-                const std::string at = childPath(path, child);
-                child = expand(std::move(child), at, errors);
+                const Place below{&at, entryName(child), at.depth + 1};
+                child = expand(std::move(child), below);
             }
         return entry;
     }
@@ -39,29 +80,29 @@ json PrefabExpander::expand(json entry, const std::string& path,
     json& patch = entry;
     // On a fault the entry stands without its prefab, so the rest of the file still reads.
     if (!name.is_string()) {
-        errors.emplace_back(path, "prefab: expected a prefab name, found " + describeJson(name));
+        fault(at, "prefab: expected a prefab name, found " + describeJson(name));
         return patch;
     }
     const std::string prefab = name.get<std::string>();
     if (std::find(stack_.begin(), stack_.end(), prefab) != stack_.end()) {
-        errors.emplace_back(path, "prefab '" + excerpt(prefab) + "' contains itself");
+        fault(at, "prefab '" + excerpt(prefab) + "' contains itself");
         return patch;
     }
     json root;
     std::string error;
     if (!loader_(prefab, root, error)) {
-        errors.emplace_back(path, "prefab '" + excerpt(prefab) + "': " + error);
+        fault(at, "prefab '" + excerpt(prefab) + "': " + error);
         return patch;
     }
     stack_.push_back(prefab);
-    json base = expand(std::move(root), path, errors);
+    json base = expand(std::move(root), at);
     stack_.pop_back();
-    return merged(std::move(base), std::move(patch), path, errors);
+    return merged(std::move(base), std::move(patch), at);
 }
 
-json PrefabExpander::merged(json base, json patch, const std::string& path,
-                            std::vector<std::pair<std::string, std::string>>& errors) {
+json PrefabExpander::merged(json base, json patch, const Place& at) {
     if (!base.is_object() || !patch.is_object()) return patch;
+    if (!childrenFit(patch, at)) base.erase("children");
     for (auto& [key, value] : patch.items()) {
         if (key == "components" && value.is_array() && base["components"].is_array()) {
             json& list = base["components"];
@@ -81,18 +122,20 @@ json PrefabExpander::merged(json base, json patch, const std::string& path,
                 }
                 for (auto& [field, v] : c.items()) (*target)[field] = std::move(v);
             }
-        } else if (key == "children" && value.is_array() && base["children"].is_array()) {
+        } else if (key == "children" && value.is_array() &&
+                   (!base.contains("children") || base["children"].is_array())) {
             json& list = base["children"];
+            if (list.is_null()) list = json::array();
             for (json& c : value) {
                 auto target = std::find_if(list.begin(), list.end(), [&](const json& b) {
                     return c.is_object() && !c.contains("prefab") && c.contains("name") &&
                            b.is_object() && b.value("name", json()) == c["name"];
                 });
-                const std::string at = childPath(path, c);
+                const Place below{&at, entryName(c), at.depth + 1};
                 if (target == list.end())
-                    list.push_back(expand(std::move(c), at, errors));
+                    list.push_back(expand(std::move(c), below));
                 else
-                    *target = merged(std::move(*target), std::move(c), at, errors);
+                    *target = merged(std::move(*target), std::move(c), below);
             }
         } else {
             base[key] = std::move(value);

@@ -12,7 +12,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
+
 namespace engine {
+
+// The deepest an object may sit below the scene's root, the objects of prefabs inside
+// prefabs counted: as deep as one file's own nesting allows.
+inline constexpr int kMaxObjectDepth = (kMaxJsonDepth - 2) / 2;
 
 class PrefabExpander {
 public:
@@ -27,10 +33,16 @@ public:
                           std::vector<std::pair<std::string, std::string>>& errors);
 
 private:
-    nlohmann::json merged(nlohmann::json base, nlohmann::json patch, const std::string& path,
-                          std::vector<std::pair<std::string, std::string>>& errors);
+    struct Place;
+    nlohmann::json expand(nlohmann::json entry, const Place& at);
+    nlohmann::json merged(nlohmann::json base, nlohmann::json patch, const Place& at);
+    bool childrenFit(nlohmann::json& entry, const Place& at);
+    void fault(const Place& at, std::string message);
+
     Loader loader_;
     std::vector<std::string> stack_;  // prefabs being expanded, to catch cycles
+    std::vector<std::pair<std::string, std::string>>* errors_ = nullptr;
+    bool depthReported_ = false;
 };
 
 }  // namespace engine

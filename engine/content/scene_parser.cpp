@@ -50,13 +50,14 @@ private:
     int descend(int from, std::string_view path) const;
     std::vector<CallDef> readCalls(int object, const TypeInfo& type, const FieldInfo& field,
                                    const ParsedField& parsed);
-    std::string pathOf(int object) const { return paths_[static_cast<std::size_t>(object)]; }
+    // Spelled out for a message only: kept for every object, paths would cost the square of
+    // the depth.
+    std::string pathOf(int object) const;
 
     std::string file_;
     PrefabExpander& prefabs_;
     const TypeRegistry& types_;
     ParsedScene out_;
-    std::vector<std::string> paths_;
     std::vector<json> expanded_;  // kept alive for the pending component entries
     std::vector<Pending> pending_;
     struct Field {
@@ -110,7 +111,7 @@ ParsedScene Parser::run(const std::string& name, const json& root) {
         std::string guess = entry.is_object() && entry.contains("name") && entry["name"].is_string()
                                 ? entry["name"].get<std::string>()
                                 : std::string();
-        expanded_.push_back(prefabs_.expand(entry, guess, problems));
+        expanded_.push_back(prefabs_.expand(entry, excerpt(guess), problems));
         for (auto& [where, what] : problems) error(where, "", "", what);
     }
     for (const json& entry : expanded_) readObject(entry, -1, "");
@@ -137,7 +138,8 @@ void Parser::readObject(const json& entry, int parent, const std::string& parent
     ObjectDef def;
     def.name = entry["name"].get<std::string>();
     def.parent = parent;
-    const std::string path = parentPath.empty() ? def.name : parentPath + "/" + def.name;
+    const std::string path =
+        parentPath.empty() ? excerpt(def.name) : parentPath + "/" + excerpt(def.name);
     for (const auto& [key, value] : entry.items()) {
         if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
             error(path, "", excerpt(key),
@@ -190,7 +192,6 @@ void Parser::readObject(const json& entry, int parent, const std::string& parent
                   "the id \"" + excerpt(entry["id"].get<std::string>()) + "\" is taken");
     }
     out_.scene.objects.push_back(std::move(def));
-    paths_.push_back(path);
     if (parent >= 0)
         out_.scene.objects[static_cast<std::size_t>(parent)].children.push_back(index);
     else
@@ -330,6 +331,17 @@ std::vector<CallDef> Parser::readCalls(int object, const TypeInfo& type, const F
         calls.push_back(std::move(call));
     }
     return calls;
+}
+
+std::string Parser::pathOf(int object) const {
+    std::vector<int> chain;
+    for (int at = object; at >= 0; at = out_.scene.objects[static_cast<std::size_t>(at)].parent)
+        chain.push_back(at);
+    std::string out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        out += (out.empty() ? "" : "/") +
+               excerpt(out_.scene.objects[static_cast<std::size_t>(*it)].name);
+    return out;
 }
 
 int Parser::descend(int from, std::string_view path) const {
