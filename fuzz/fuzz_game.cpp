@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "app/demo/demo_scripts.h"
 #include "bench/workloads/workloads.h"
@@ -60,6 +61,10 @@ FuzzGame::~FuzzGame() {
 void FuzzGame::play(std::string_view sceneText, std::string_view prefabText) {
     sceneText_ = sceneText;
     prefabText_ = prefabText;
+    // On disk too, where a fault in one of its values finds its line.
+    if (!prefabText_.empty())
+        std::ofstream(data_ / "fuzz.json", std::ios::binary)
+            .write(prefabText_.data(), static_cast<std::streamsize>(prefabText_.size()));
     if (host_->loadScene("Fuzz"))
         for (int i = 0; i < 3; ++i) host_->frame(1.0 / 60);
     host_->log().clear();  // a run of millions of inputs keeps no lines
@@ -97,7 +102,12 @@ std::shared_ptr<const engine::PreparedScene> FuzzGame::prepare(std::string_view 
     auto root = engine::parseJsonText<nlohmann::json>(sceneText_, true, error);
     if (!root) return nullptr;
     engine::PrefabExpander prefabs([this](const std::string& n, nlohmann::json& out,
-                                          std::string& e) { return loadPrefab(n, out, e); });
+                                          std::string& e) { return loadPrefab(n, out, e); },
+                                   [this](const std::string& n) {
+                                       return n == "fuzz" && !prefabText_.empty()
+                                                  ? (data_ / "fuzz.json").string()
+                                                  : contentRoot() + "/prefabs/" + n + ".json";
+                                   });
     engine::ParsedScene parsed =
         engine::parseScene("Fuzz", "Fuzz.json", *root, prefabs, engine::TypeRegistry::instance());
     if (!parsed.report.ok()) {

@@ -4,6 +4,7 @@ namespace engine {
 
 std::string ContentIssue::text() const {
     std::string out = file;
+    if (line > 0) out += ", line " + std::to_string(line);
     if (!object.empty()) out += ": " + object;
     if (!component.empty()) {
         out += ": " + component;

@@ -13,6 +13,7 @@ struct ContentIssue {
     std::string component;  // type name, or empty
     std::string field;      // field name (with an index for list elements), or empty
     std::string message;
+    int line = 0;  // the line of `file` the fault was written on, or 0
 
     std::string text() const;
 };

@@ -92,12 +92,69 @@ json PrefabExpander::expand(json entry, const Place& at) {
     std::string error;
     if (!loader_(prefab, root, error)) {
         fault(at, "prefab '" + excerpt(prefab) + "': " + error);
+        // Named as the prefab would have named it, so it brings no second error of its own.
+        if (!patch.contains("name")) patch["name"] = prefab;
         return patch;
+    }
+    if (fileOf_) {
+        json pointer = json::array();
+        markOrigins(root, fileOf_(prefab), pointer);
     }
     stack_.push_back(prefab);
     json base = expand(std::move(root), at);
     stack_.pop_back();
     return merged(std::move(base), std::move(patch), at);
+}
+
+// Each component entry of a prefab's file notes, for each of its fields, the site it was
+// written at; the notes move with the fields through every patch.
+void PrefabExpander::markOrigins(json& entry, const std::string& file, json& pointer) {
+    if (!entry.is_object()) return;
+    if (auto list = entry.find("components"); list != entry.end() && list->is_array()) {
+        pointer.push_back("components");
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            json& c = (*list)[i];
+            if (!c.is_object()) continue;
+            pointer.push_back(i);
+            const std::size_t site = sites_.size();
+            sites_.push_back({file, pointer});
+            json from = json::object();
+            for (const auto& [field, value] : c.items())
+                if (field != "type" && field != kFieldOrigin) from[field] = site;
+            c[kFieldOrigin] = std::move(from);
+            pointer.erase(pointer.size() - 1);
+        }
+        pointer.erase(pointer.size() - 1);
+    }
+    if (auto list = entry.find("children"); list != entry.end() && list->is_array()) {
+        pointer.push_back("children");
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            pointer.push_back(i);
+            markOrigins((*list)[i], file, pointer);
+            pointer.erase(pointer.size() - 1);
+        }
+        pointer.erase(pointer.size() - 1);
+    }
+}
+
+// The patch's fields replace the prefab's, each with the note of where it was written (none
+// for a field of the scene's own file).
+void PrefabExpander::patchComponent(json& target, json patch) {
+    if (target.contains(kFieldOrigin) && !target[kFieldOrigin].is_object())
+        target.erase(kFieldOrigin);
+    const json noNotes = json::object();
+    const json& from = patch.contains(kFieldOrigin) && patch[kFieldOrigin].is_object()
+                           ? patch[kFieldOrigin]
+                           : noNotes;
+    for (auto& [field, v] : patch.items()) {
+        if (field == kFieldOrigin) continue;
+        target[field] = std::move(v);
+        if (field == "type") continue;
+        if (from.contains(field))
+            target[kFieldOrigin][field] = from[field];
+        else if (target.contains(kFieldOrigin) && target[kFieldOrigin].is_object())
+            target[kFieldOrigin].erase(field);
+    }
 }
 
 json PrefabExpander::merged(json base, json patch, const Place& at) {
@@ -120,7 +177,7 @@ json PrefabExpander::merged(json base, json patch, const Place& at) {
                     list.push_back(std::move(c));
                     continue;
                 }
-                for (auto& [field, v] : c.items()) (*target)[field] = std::move(v);
+                patchComponent(*target, std::move(c));
             }
         } else if (key == "children" && value.is_array() &&
                    (!base.contains("children") || base["children"].is_array())) {

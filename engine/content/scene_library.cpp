@@ -80,9 +80,11 @@ std::shared_ptr<const SceneDef> SceneLibrary::definitions(const std::string& nam
         report.errors.push_back({file, "", "", "", problem});
         return nullptr;
     }
-    PrefabExpander prefabs([this](const std::string& n, nlohmann::json& out, std::string& e) {
-        return loadPrefab(n, out, e);
-    });
+    PrefabExpander prefabs(
+        [this](const std::string& n, nlohmann::json& out, std::string& e) {
+            return loadPrefab(n, out, e);
+        },
+        [this](const std::string& n) { return root_ + "/prefabs/" + n + ".json"; });
     ParsedScene parsed = parseScene(name, file, *root, prefabs, TypeRegistry::instance());
     report.errors.insert(report.errors.end(), parsed.report.errors.begin(),
                          parsed.report.errors.end());

@@ -1,6 +1,7 @@
 #include "engine/content/scene_parser.h"
 
 #include <map>
+#include <set>
 
 #include "engine/content/field_parser.h"
 #include "engine/content/json_file.h"
@@ -42,14 +43,19 @@ private:
               const std::string& message) {
         out_.report.warnings.push_back({file_, object, component, field, message});
     }
+    // A fault in a component's field: one written in a prefab's file names that file and
+    // line, once however many objects come from the prefab.
+    void fieldError(int object, const json& entry, const std::string& component,
+                    const std::string& key, const std::string& field, const std::string& message);
+    const PrefabSite* siteOf(const json& entry, const std::string& key) const;
     void readObject(const json& entry, int parent, const std::string& parentPath);
     void readComponents(int object, const json& list);
     void readFields(int object, ComponentDef& def, const json& entry);
     bool resolve(int self, const std::string& path, const FieldInfo& field, RefDef& out,
                  std::string& problem) const;
     int descend(int from, std::string_view path) const;
-    std::vector<CallDef> readCalls(int object, const TypeInfo& type, const FieldInfo& field,
-                                   const ParsedField& parsed);
+    std::vector<CallDef> readCalls(int object, const json& entry, const TypeInfo& type,
+                                   const FieldInfo& field, const ParsedField& parsed);
     // Spelled out for a message only: kept for every object, paths would cost the square of
     // the depth.
     std::string pathOf(int object) const;
@@ -67,6 +73,8 @@ private:
     };
     std::vector<Field> fields_;
     std::map<std::string, int> ids_;
+    std::set<std::string> prefabFaults_;  // faults in prefab files reported so far
+    int lineLookups_ = 0;
     std::vector<int> roots_;
     const json* defaults_ = nullptr;
 };
@@ -108,9 +116,13 @@ ParsedScene Parser::run(const std::string& name, const json& root) {
     expanded_.reserve(objects->size());
     for (const json& entry : *objects) {
         std::vector<std::pair<std::string, std::string>> problems;
-        std::string guess = entry.is_object() && entry.contains("name") && entry["name"].is_string()
-                                ? entry["name"].get<std::string>()
-                                : std::string();
+        // An instance without a name of its own goes by its prefab's, as below the root.
+        std::string guess;
+        for (const char* key : {"name", "prefab"})
+            if (entry.is_object() && entry.contains(key) && entry[key].is_string()) {
+                guess = entry[key].get<std::string>();
+                break;
+            }
         expanded_.push_back(prefabs_.expand(entry, excerpt(guess), problems));
         for (auto& [where, what] : problems) error(where, "", "", what);
     }
@@ -241,19 +253,21 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
             ? &(*defaults_)[type.name]
             : nullptr;
     for (const auto& [key, value] : entry.items()) {
-        if (key == "type") continue;
+        if (key == "type" || key == kFieldOrigin) continue;
         if (key == "enabled") {
             if (value.is_boolean())
                 def.enabled = value.get<bool>();
             else
-                error(path, type.name, key, "expected true or false, found " + describeJson(value));
+                fieldError(object, entry, type.name, key, key,
+                           "expected true or false, found " + describeJson(value));
             continue;
         }
         if (!type.field(key)) {
             std::vector<std::string> names;
             for (const auto& f : type.fields) names.push_back(f.name);
-            error(path, type.name, excerpt(key),
-                  "unknown field (fields: " + (names.empty() ? "none" : joinNames(names)) + ")");
+            fieldError(
+                object, entry, type.name, key, excerpt(key),
+                "unknown field (fields: " + (names.empty() ? "none" : joinNames(names)) + ")");
         }
     }
     for (const FieldInfo& field : type.fields) {
@@ -269,13 +283,13 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
         std::string problem;
         auto parsed = parseField(field, *value, problem);
         if (!parsed) {
-            error(path, type.name, field.name, problem);
+            fieldError(object, entry, type.name, field.name, field.name, problem);
             continue;
         }
         if (parsed->value) {
             if (field.check) {
                 if (std::string fault = field.check(*parsed->value); !fault.empty()) {
-                    error(path, type.name, field.name, fault);
+                    fieldError(object, entry, type.name, field.name, field.name, fault);
                     continue;
                 }
             }
@@ -283,7 +297,7 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
             continue;
         }
         if (field.kind == FieldKind::CallList) {
-            def.fields.push_back({&field, readCalls(object, type, field, *parsed)});
+            def.fields.push_back({&field, readCalls(object, entry, type, field, *parsed)});
             continue;
         }
         std::vector<RefDef> refs;
@@ -293,7 +307,7 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
                 field.kind == FieldKind::ObjectList || field.kind == FieldKind::ComponentList;
             const std::string name = list ? field.name + "[" + std::to_string(i) + "]" : field.name;
             if (!resolve(object, parsed->paths[i], field, ref, problem))
-                error(path, type.name, name, problem);
+                fieldError(object, entry, type.name, field.name, name, problem);
             refs.push_back(ref);
         }
         if (field.kind == FieldKind::Object || field.kind == FieldKind::Component)
@@ -303,15 +317,15 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
     }
 }
 
-std::vector<CallDef> Parser::readCalls(int object, const TypeInfo& type, const FieldInfo& field,
-                                       const ParsedField& parsed) {
+std::vector<CallDef> Parser::readCalls(int object, const json& entry, const TypeInfo& type,
+                                       const FieldInfo& field, const ParsedField& parsed) {
     std::vector<CallDef> calls;
     for (std::size_t i = 0; i < parsed.paths.size(); ++i) {
         const std::string name = field.name + "[" + std::to_string(i) + "]";
         CallDef call{.target = {}, .operation = parsed.operations[i]};
         std::string problem;
         if (!resolve(object, parsed.paths[i], field, call.target, problem)) {
-            error(pathOf(object), type.name, name, problem);
+            fieldError(object, entry, type.name, field.name, name, problem);
             continue;
         }
         // An operation that no script of the target has is a content error, found now.
@@ -324,13 +338,44 @@ std::vector<CallDef> Parser::readCalls(int object, const TypeInfo& type, const F
                 offered.push_back(op.name);
             }
         if (!known)
-            error(pathOf(object), type.name, name,
-                  "no script on \"" + excerpt(parsed.paths[i]) + "\" has the operation \"" +
-                      excerpt(call.operation) + "\" (it has: " +
-                      (offered.empty() ? std::string("none") : joinNames(offered)) + ")");
+            fieldError(object, entry, type.name, field.name, name,
+                       "no script on \"" + excerpt(parsed.paths[i]) + "\" has the operation \"" +
+                           excerpt(call.operation) + "\" (it has: " +
+                           (offered.empty() ? std::string("none") : joinNames(offered)) + ")");
         calls.push_back(std::move(call));
     }
     return calls;
+}
+
+const PrefabSite* Parser::siteOf(const json& entry, const std::string& key) const {
+    const auto notes = entry.find(kFieldOrigin);
+    if (notes == entry.end() || !notes->is_object()) return nullptr;
+    const auto note = notes->find(key);
+    if (note == notes->end() || !note->is_number_unsigned()) return nullptr;
+    const auto& sites = prefabs_.sites();
+    const auto index = note->get<std::size_t>();
+    return index < sites.size() ? &sites[index] : nullptr;
+}
+
+void Parser::fieldError(int object, const json& entry, const std::string& component,
+                        const std::string& key, const std::string& field,
+                        const std::string& message) {
+    const PrefabSite* site = siteOf(entry, key);
+    if (!site) {
+        error(pathOf(object), component, field, message);
+        return;
+    }
+    std::string fault =
+        site->file + '\n' + site->pointer.dump() + '\n' + component + '\n' + field + '\n' + message;
+    if (!prefabFaults_.insert(std::move(fault)).second) return;
+    // Each line is found by reading the file again: a few dozen are plenty to start on.
+    int line = 0;
+    if (++lineLookups_ <= 32) {
+        json pointer = site->pointer;
+        pointer.push_back(key);
+        line = lineOfValue(site->file, pointer);
+    }
+    out_.report.errors.push_back({site->file, pathOf(object), component, field, message, line});
 }
 
 std::string Parser::pathOf(int object) const {

@@ -140,6 +140,62 @@ TEST_F(ContentTest, MissingPrefabNamesItsFile) {
                   ": cannot be read");
 }
 
+// A fault in a value names the file the value was written in: a prefab's, with the line,
+// once for all the objects made from it.
+TEST_F(ContentTest, AFaultInAPrefabsValueNamesThePrefabFileAndLine) {
+    write("prefabs/kid.json", R"({
+        "name": "kid",
+        "components": [ { "type": "Toy",
+                          "count": 1.5,
+                          "target": "./Nowhere" } ]
+    })");
+    write("prefabs/pair.json", R"({ "name": "pair", "children": [
+        { "prefab": "kid", "name": "left" },
+        { "prefab": "kid", "name": "right",
+          "components": [ { "type": "Toy", "count": 2, "speed": "fast" } ] } ] })");
+    struct Case {
+        const char* what;
+        const char* objects;
+        std::vector<std::string> errors;  // after the file
+    };
+    const std::string kid = (root / "prefabs/kid.json").string();
+    const std::string pair = (root / "prefabs/pair.json").string();
+    const Case cases[] = {
+        {"two instances of a prefab",
+         R"([{"prefab": "kid", "name": "a"}, {"prefab": "kid"}])",
+         {kid + ", line 4: a: Toy.count: expected an integer, found 1.5",
+          kid + ", line 5: a: Toy.target: no object at \"./Nowhere\""}},
+        {"a value patched in the scene",
+         R"([{"prefab": "kid", "name": "a", "components": [{"type": "Toy", "count": -0.5}]}])",
+         {file("Bad") + ": a: Toy.count: expected an integer, found -0.5",
+          kid + ", line 5: a: Toy.target: no object at \"./Nowhere\""}},
+        {"prefabs inside a prefab",
+         R"([{"prefab": "pair", "name": "p"}])",
+         {kid + ", line 4: p/left: Toy.count: expected an integer, found 1.5",
+          kid + ", line 5: p/left: Toy.target: no object at \"./Nowhere\"",
+          pair + ", line 4: p/right: Toy.speed: expected a number, found \"fast\""}},
+    };
+    for (const Case& c : cases) {
+        write("scenes/Bad.json", std::string(R"({"objects": )") + c.objects + "}");
+        SceneLibrary library(root.string());
+        const ContentReport report = library.check("Bad");
+        std::vector<std::string> texts;
+        for (const auto& e : report.errors) texts.push_back(e.text());
+        EXPECT_EQ(texts, c.errors) << c.what;
+    }
+}
+
+TEST_F(ContentTest, ABinaryPrefabIsOneErrorNamingItsFile) {
+    write("scenes/Bad.json", R"({"objects": [ {"prefab": "picture"} ]})");
+    write("prefabs/picture.json", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    SceneLibrary library(root.string());
+    const ContentReport report = library.check("Bad");
+    ASSERT_EQ(report.errors.size(), 1u) << report.errorText();
+    EXPECT_EQ(report.errors[0].text(), file("Bad") + ": picture: prefab 'picture': " +
+                                           (root / "prefabs/picture.json").string() +
+                                           ": not a text file (byte 0x1a at line 2, column 1)");
+}
+
 TEST_F(ContentTest, UnboundReferencesAreWarningsNotErrors) {
     write("scenes/Loose.json",
           R"({"objects": [ {"name": "a", "components": [ {"type": "Toy"} ]} ]})");

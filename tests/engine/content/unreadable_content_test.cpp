@@ -109,7 +109,8 @@ TEST_F(ContentTest, AHugeNameOrPathIsQuotedByItsStartOnly) {
         const ContentReport report = library.check("Bad");
         ASSERT_EQ(report.errors.size(), 1u) << c.what;
         const std::string text = report.errors[0].text();
-        EXPECT_LT(text.size(), 2 * root.string().size() + 300) << c.what << ": " << text.substr(0, 300);
+        EXPECT_LT(text.size(), 2 * root.string().size() + 300)
+            << c.what << ": " << text.substr(0, 300);
         EXPECT_NE(text.find(start), std::string::npos) << c.what << ": " << text.substr(0, 300);
     }
 }
