@@ -1,10 +1,12 @@
 #include "engine/render/controller_loader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -52,8 +54,22 @@ void onlyKeys(const std::string& where, const json& object,
 }
 
 float numberIn(const std::string& where, const json& v, const char* what) {
-    if (!v.is_number()) expected(where, what, v);
+    if (!v.is_number() || std::fabs(v.get<double>()) > std::numeric_limits<float>::max())
+        expected(where, what, v);
     return v.get<float>();
+}
+
+// Times of a state: from 0 to an hour, and a loop of at least a hundredth of a second, so
+// a frame never spans more loops than the animator plays out.
+constexpr float kLongestState = 3600, kShortestLoop = 0.01f;
+
+float secondsIn(const std::string& where, const json& v, const char* what, const char* name) {
+    const float t = numberIn(where, v, what);
+    if (t < 0) fail(where, std::string(name) + " " + number(t) + " is before 0");
+    if (t > kLongestState)
+        fail(where,
+             std::string(name) + " " + number(t) + " is past " + number(kLongestState) + " s");
+    return t;
 }
 
 std::optional<float> hexByte(const std::string& text, std::size_t at) {
@@ -135,8 +151,7 @@ Track readTrack(const std::string& where, TrackProperty property, const json& ke
         const std::string at = where + ", key " + std::to_string(i);
         const json& key = keys[i];
         if (!key.is_array() || key.size() != 2) expected(at, "[time, value]", key);
-        const float time = numberIn(at, key[0], "a time in seconds");
-        if (time < 0) fail(at, "time " + number(time) + " is before 0");
+        const float time = secondsIn(at, key[0], "a time in seconds", "time");
         if (!track.keys.empty() && time < track.keys.back().time)
             fail(at, "time " + number(time) + " comes after " + number(track.keys.back().time));
         const KeyValue value = keyValue(at, property, key[1]);
@@ -175,11 +190,10 @@ void readEvents(const std::string& where, const json& events, AnimationState& st
         const json& e = events[i];
         if (!e.is_object()) expected(at, "{ \"time\": seconds, \"call\": operation }", e);
         onlyKeys(at, e, {"time", "call"});
-        const float time = numberIn(at, e.value("time", json()), "\"time\" in seconds");
+        const float time = secondsIn(at, e.value("time", json()), "\"time\" in seconds", "time");
         const json call = e.value("call", json());
         if (!call.is_string() || call.get<std::string>().empty())
             expected(at, "\"call\" naming an operation", call);
-        if (time < 0) fail(at, "time " + number(time) + " is before 0");
         state.events.push_back({time, call.get<std::string>()});
     }
     std::stable_sort(
@@ -193,15 +207,15 @@ void settleLength(const std::string& where, const json& s, AnimationState& state
     for (const Track& t : state.tracks) last = std::max(last, t.keys.back().time);
     for (const AnimationEvent& e : state.events) last = std::max(last, e.time);
     if (s.contains("length")) {
-        state.length = numberIn(where, s["length"], "\"length\" in seconds");
-        if (state.length < 0) fail(where, "length " + number(state.length) + " is below 0");
+        state.length = secondsIn(where, s["length"], "\"length\" in seconds", "length");
         if (last > state.length)
             fail(where, "a key or event at " + number(last) + " s is past the length " +
                             number(state.length) + " s");
     } else {
         state.length = last;
     }
-    if (state.loop && state.length <= 0) fail(where, "a looping state needs a length above 0");
+    if (state.loop && state.length < kShortestLoop)
+        fail(where, "a looping state needs a length of at least " + number(kShortestLoop) + " s");
 }
 
 AnimationState readState(const std::string& name, const json& s, AnimationController& c) {
