@@ -6,20 +6,13 @@
 
 namespace engine {
 
-namespace {
-// Box2D keeps 16 bits of each.
-std::string sixteenBits(const FieldValue& v) {
-    const int n = std::get<int>(v);
-    return n >= 0 && n <= 0xFFFF ? std::string() : "expected a number from 0 to 65535 (16 bits)";
-}
-}  // namespace
-
 void BoxCollider2D::describe(TypeBuilder<BoxCollider2D>& t) {
     t.field("size", &BoxCollider2D::size_).range(0, kMaxDistance);
     t.field("offset", &BoxCollider2D::offset_).range(-kMaxDistance, kMaxDistance);
     t.field("sensor", &BoxCollider2D::sensor_);
-    t.field("category", &BoxCollider2D::category_).range(0, 0xFFFF).check(sixteenBits);
-    t.field("collidesWith", &BoxCollider2D::collidesWith_).range(0, 0xFFFF).check(sixteenBits);
+    // Box2D keeps 16 bits of each.
+    t.field("category", &BoxCollider2D::category_).range(0, 0xFFFF);
+    t.field("collidesWith", &BoxCollider2D::collidesWith_).range(0, 0xFFFF);
 }
 
 void BoxCollider2D::onEnable() {

@@ -64,6 +64,8 @@ TEST(FieldRanges, AValueOutOfRangeIsTheFilesErrorNamingObjectAndField) {
          "Image.fontSize: expected a number from 0 to 1000, found 1000000.0"},
         {R"("type": "Rigidbody2D", "mass": -1)",
          "Rigidbody2D.mass: expected a number from 0 to 100000, found -1"},
+        {R"("type": "BoxCollider2D", "category": 70000)",
+         "BoxCollider2D.category: expected a number from 0 to 65535, found 70000"},
         {R"("type": "BoxCollider2D", "size": [1, -2])",
          "BoxCollider2D.size: expected [x, y, z] each from 0 to 100000, found [1,-2]"},
         {R"("type": "BoxCollider2D", "offset": [1e38, 0])",
