@@ -106,22 +106,30 @@ json PrefabExpander::expand(json entry, const Place& at) {
     return merged(std::move(base), std::move(patch), at);
 }
 
-// Each component entry of a prefab's file notes, for each of its fields, the site it was
+// The entry's keys but `skipped` note the entry's site.
+void PrefabExpander::notesFor(json& entry, const std::string& file, const json& pointer,
+                              std::initializer_list<std::string_view> skipped) {
+    const std::size_t site = sites_.size();
+    sites_.push_back({file, pointer});
+    json notes = json::object();
+    for (const auto& [key, value] : entry.items())
+        if (key != kFieldOrigin && std::find(skipped.begin(), skipped.end(), key) == skipped.end())
+            notes[key] = site;
+    entry[kFieldOrigin] = std::move(notes);
+}
+
+// Each object and component entry of a prefab's file notes, for each of its fields, the site it was
 // written at; the notes move with the fields through every patch.
 void PrefabExpander::markOrigins(json& entry, const std::string& file, json& pointer) {
     if (!entry.is_object()) return;
+    notesFor(entry, file, pointer, {"components", "children", "prefab"});
     if (auto list = entry.find("components"); list != entry.end() && list->is_array()) {
         pointer.push_back("components");
         for (std::size_t i = 0; i < list->size(); ++i) {
             json& c = (*list)[i];
             if (!c.is_object()) continue;
             pointer.push_back(i);
-            const std::size_t site = sites_.size();
-            sites_.push_back({file, pointer});
-            json from = json::object();
-            for (const auto& [field, value] : c.items())
-                if (field != "type" && field != kFieldOrigin) from[field] = site;
-            c[kFieldOrigin] = std::move(from);
+            notesFor(c, file, pointer, {"type"});
             pointer.erase(pointer.size() - 1);
         }
         pointer.erase(pointer.size() - 1);
@@ -160,7 +168,13 @@ void PrefabExpander::patchComponent(json& target, json patch) {
 json PrefabExpander::merged(json base, json patch, const Place& at) {
     if (!base.is_object() || !patch.is_object()) return patch;
     if (!childrenFit(patch, at)) base.erase("children");
+    if (base.contains(kFieldOrigin) && !base[kFieldOrigin].is_object()) base.erase(kFieldOrigin);
+    const json noNotes = json::object();
+    const json& notes = patch.contains(kFieldOrigin) && patch[kFieldOrigin].is_object()
+                            ? patch[kFieldOrigin]
+                            : noNotes;
     for (auto& [key, value] : patch.items()) {
+        if (key == kFieldOrigin) continue;
         if (key == "components" && value.is_array() && base["components"].is_array()) {
             json& list = base["components"];
             std::map<std::string, int> seen;  // patches of each type so far
@@ -196,6 +210,10 @@ json PrefabExpander::merged(json base, json patch, const Place& at) {
             }
         } else {
             base[key] = std::move(value);
+            if (notes.contains(key))
+                base[kFieldOrigin][key] = notes[key];
+            else if (base.contains(kFieldOrigin))
+                base[kFieldOrigin].erase(key);
         }
     }
     return base;

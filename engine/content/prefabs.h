@@ -6,8 +6,10 @@
 // anything else is added.
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,9 +22,9 @@ namespace engine {
 // prefabs counted: as deep as one file's own nesting allows.
 inline constexpr int kMaxObjectDepth = (kMaxJsonDepth - 2) / 2;
 
-// Where the fields of a component entry from a prefab file were written, so that a fault
-// in one names that file and line: the entry keeps, under this key, each field's index
-// into PrefabExpander::sites().
+// Where the keys of an object or component entry from a prefab file were written, so that
+// a fault in one names that file and line: the entry keeps, under this key, each key's
+// index into PrefabExpander::sites().
 inline constexpr const char* kFieldOrigin = "\u0001written in";
 
 struct PrefabSite {
@@ -50,6 +52,8 @@ public:
 private:
     struct Place;
     void markOrigins(nlohmann::json& entry, const std::string& file, nlohmann::json& pointer);
+    void notesFor(nlohmann::json& entry, const std::string& file, const nlohmann::json& pointer,
+                  std::initializer_list<std::string_view> skipped);
     static void patchComponent(nlohmann::json& target, nlohmann::json patch);
     nlohmann::json expand(nlohmann::json entry, const Place& at);
     nlohmann::json merged(nlohmann::json base, nlohmann::json patch, const Place& at);

@@ -43,9 +43,9 @@ private:
               const std::string& message) {
         out_.report.warnings.push_back({file_, object, component, field, message});
     }
-    // A fault in a component's field: one written in a prefab's file names that file and
-    // line, once however many objects come from the prefab.
-    void fieldError(int object, const json& entry, const std::string& component,
+    // A fault in an object's key or a component's field: one written in a prefab's file
+    // names that file and line, once however many objects come from the prefab.
+    void fieldError(const std::string& path, const json& entry, const std::string& component,
                     const std::string& key, const std::string& field, const std::string& message);
     const PrefabSite* siteOf(const json& entry, const std::string& key) const;
     void readObject(const json& entry, int parent, const std::string& parentPath);
@@ -153,37 +153,41 @@ void Parser::readObject(const json& entry, int parent, const std::string& parent
     const std::string path =
         parentPath.empty() ? excerpt(def.name) : parentPath + "/" + excerpt(def.name);
     for (const auto& [key, value] : entry.items()) {
-        if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
-            error(path, "", excerpt(key),
-                  "unknown key (an object has name, tag, active, position, rotation, scale, id, "
-                  "components, children, prefab)");
+        if (key != kFieldOrigin &&
+            std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
+            fieldError(
+                path, entry, "", key, excerpt(key),
+                "unknown key (an object has name, tag, active, position, rotation, scale, id, "
+                "components, children, prefab)");
     }
     auto number = [&](const char* key, float& outValue) {
         if (!entry.contains(key)) return;
         if (isFloat(entry[key]))
             outValue = entry[key].get<float>();
         else
-            error(path, "", key, "expected a number, found " + describeJson(entry[key]));
+            fieldError(path, entry, "", key, key,
+                       "expected a number, found " + describeJson(entry[key]));
     };
     if (entry.contains("tag")) {
         if (entry["tag"].is_string())
             def.tag = entry["tag"].get<std::string>();
         else
-            error(path, "", "tag", "expected a string, found " + describeJson(entry["tag"]));
+            fieldError(path, entry, "", "tag", "tag",
+                       "expected a string, found " + describeJson(entry["tag"]));
     }
     if (entry.contains("active")) {
         if (entry["active"].is_boolean())
             def.active = entry["active"].get<bool>();
         else
-            error(path, "", "active",
-                  "expected true or false, found " + describeJson(entry["active"]));
+            fieldError(path, entry, "", "active", "active",
+                       "expected true or false, found " + describeJson(entry["active"]));
     }
     if (entry.contains("position")) {
         if (auto p = parseVec3(entry["position"]))
             def.position = *p;
         else
-            error(path, "", "position",
-                  "expected [x, y] or [x, y, z], found " + describeJson(entry["position"]));
+            fieldError(path, entry, "", "position", "position",
+                       "expected [x, y] or [x, y, z], found " + describeJson(entry["position"]));
     }
     number("rotation", def.rotation);
     if (entry.contains("scale")) {
@@ -193,12 +197,14 @@ void Parser::readObject(const json& entry, int parent, const std::string& parent
         else if (auto v = parseVec3(s))
             def.scale = {v->x, v->y, s.size() == 3 ? v->z : 1.0f};
         else
-            error(path, "", "scale", "expected a number or [x, y, z], found " + describeJson(s));
+            fieldError(path, entry, "", "scale", "scale",
+                       "expected a number or [x, y, z], found " + describeJson(s));
     }
     const int index = static_cast<int>(out_.scene.objects.size());
     if (entry.contains("id")) {
         if (!entry["id"].is_string())
-            error(path, "", "id", "expected a string, found " + describeJson(entry["id"]));
+            fieldError(path, entry, "", "id", "id",
+                       "expected a string, found " + describeJson(entry["id"]));
         else if (!ids_.emplace(entry["id"].get<std::string>(), index).second)
             error(path, "", "id",
                   "the id \"" + excerpt(entry["id"].get<std::string>()) + "\" is taken");
@@ -258,7 +264,7 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
             if (value.is_boolean())
                 def.enabled = value.get<bool>();
             else
-                fieldError(object, entry, type.name, key, key,
+                fieldError(path, entry, type.name, key, key,
                            "expected true or false, found " + describeJson(value));
             continue;
         }
@@ -266,7 +272,7 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
             std::vector<std::string> names;
             for (const auto& f : type.fields) names.push_back(f.name);
             fieldError(
-                object, entry, type.name, key, excerpt(key),
+                path, entry, type.name, key, excerpt(key),
                 "unknown field (fields: " + (names.empty() ? "none" : joinNames(names)) + ")");
         }
     }
@@ -283,13 +289,13 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
         std::string problem;
         auto parsed = parseField(field, *value, problem);
         if (!parsed) {
-            fieldError(object, entry, type.name, field.name, field.name, problem);
+            fieldError(path, entry, type.name, field.name, field.name, problem);
             continue;
         }
         if (parsed->value) {
             if (field.check) {
                 if (std::string fault = field.check(*parsed->value); !fault.empty()) {
-                    fieldError(object, entry, type.name, field.name, field.name, fault);
+                    fieldError(path, entry, type.name, field.name, field.name, fault);
                     continue;
                 }
             }
@@ -307,7 +313,7 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
                 field.kind == FieldKind::ObjectList || field.kind == FieldKind::ComponentList;
             const std::string name = list ? field.name + "[" + std::to_string(i) + "]" : field.name;
             if (!resolve(object, parsed->paths[i], field, ref, problem))
-                fieldError(object, entry, type.name, field.name, name, problem);
+                fieldError(pathOf(object), entry, type.name, field.name, name, problem);
             refs.push_back(ref);
         }
         if (field.kind == FieldKind::Object || field.kind == FieldKind::Component)
@@ -325,7 +331,7 @@ std::vector<CallDef> Parser::readCalls(int object, const json& entry, const Type
         CallDef call{.target = {}, .operation = parsed.operations[i]};
         std::string problem;
         if (!resolve(object, parsed.paths[i], field, call.target, problem)) {
-            fieldError(object, entry, type.name, field.name, name, problem);
+            fieldError(pathOf(object), entry, type.name, field.name, name, problem);
             continue;
         }
         // An operation that no script of the target has is a content error, found now.
@@ -338,7 +344,7 @@ std::vector<CallDef> Parser::readCalls(int object, const json& entry, const Type
                 offered.push_back(op.name);
             }
         if (!known)
-            fieldError(object, entry, type.name, field.name, name,
+            fieldError(pathOf(object), entry, type.name, field.name, name,
                        "no script on \"" + excerpt(parsed.paths[i]) + "\" has the operation \"" +
                            excerpt(call.operation) + "\" (it has: " +
                            (offered.empty() ? std::string("none") : joinNames(offered)) + ")");
@@ -357,12 +363,12 @@ const PrefabSite* Parser::siteOf(const json& entry, const std::string& key) cons
     return index < sites.size() ? &sites[index] : nullptr;
 }
 
-void Parser::fieldError(int object, const json& entry, const std::string& component,
+void Parser::fieldError(const std::string& path, const json& entry, const std::string& component,
                         const std::string& key, const std::string& field,
                         const std::string& message) {
     const PrefabSite* site = siteOf(entry, key);
     if (!site) {
-        error(pathOf(object), component, field, message);
+        error(path, component, field, message);
         return;
     }
     std::string fault =
@@ -375,7 +381,7 @@ void Parser::fieldError(int object, const json& entry, const std::string& compon
         pointer.push_back(key);
         line = lineOfValue(site->file, pointer);
     }
-    out_.report.errors.push_back({site->file, pathOf(object), component, field, message, line});
+    out_.report.errors.push_back({site->file, path, component, field, message, line});
 }
 
 std::string Parser::pathOf(int object) const {

@@ -153,12 +153,15 @@ TEST_F(ContentTest, AFaultInAPrefabsValueNamesThePrefabFileAndLine) {
         { "prefab": "kid", "name": "left" },
         { "prefab": "kid", "name": "right",
           "components": [ { "type": "Toy", "count": 2, "speed": "fast" } ] } ] })");
+    write("prefabs/lamp.json", R"({ "name": "lamp",
+        "rotation": "left" })");
     struct Case {
         const char* what;
         const char* objects;
         std::vector<std::string> errors;  // after the file
     };
     const std::string kid = (root / "prefabs/kid.json").string();
+    const std::string lamp = (root / "prefabs/lamp.json").string();
     const std::string pair = (root / "prefabs/pair.json").string();
     const Case cases[] = {
         {"two instances of a prefab",
@@ -174,6 +177,12 @@ TEST_F(ContentTest, AFaultInAPrefabsValueNamesThePrefabFileAndLine) {
          {kid + ", line 4: p/left: Toy.count: expected an integer, found 1.5",
           kid + ", line 5: p/left: Toy.target: no object at \"./Nowhere\"",
           pair + ", line 4: p/right: Toy.speed: expected a number, found \"fast\""}},
+        {"an object's key",
+         R"([{"prefab": "lamp"}, {"prefab": "lamp", "name": "b"}])",
+         {lamp + ", line 2: lamp: rotation: expected a number, found \"left\""}},
+        {"an object's key patched in the scene",
+         R"([{"prefab": "lamp", "rotation": true}])",
+         {file("Bad") + ": lamp: rotation: expected a number, found true"}},
     };
     for (const Case& c : cases) {
         write("scenes/Bad.json", std::string(R"({"objects": )") + c.objects + "}");
