@@ -69,7 +69,7 @@ void Drawable::describeShape(TypeBuilder<T>& t) {
 void Image::describe(TypeBuilder<Image>& t) {
     describeShape(t);
     t.field("raycastTarget", &Image::raycastTarget);
-    t.field("touchPadding", &Image::touchPadding);
+    t.field("touchPadding", &Image::touchPadding).range(0, 100000);  // as a shape's size
 }
 
 void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& t) {

@@ -62,6 +62,8 @@ TEST(FieldRanges, AValueOutOfRangeIsTheFilesErrorNamingObjectAndField) {
          "Image.points: expected a number from 2 to 100, found 1000000"},
         {R"("type": "Image", "fontSize": 1e6)",
          "Image.fontSize: expected a number from 0 to 1000, found 1000000.0"},
+        {R"("type": "Image", "touchPadding": -1)",
+         "Image.touchPadding: expected a number from 0 to 100000, found -1"},
         {R"("type": "Rigidbody2D", "mass": -1)",
          "Rigidbody2D.mass: expected a number from 0 to 100000, found -1"},
         {R"("type": "BoxCollider2D", "category": 70000)",
