@@ -8,7 +8,8 @@
 namespace game {
 
 void Cabin::describe(engine::TypeBuilder<Cabin>& t) {
-    t.field("seat", &Cabin::seat).field("riderScale", &Cabin::riderScale);
+    t.field("seat", &Cabin::seat).range(-100000, 100000);
+    t.field("riderScale", &Cabin::riderScale).range(0, 100);
 }
 
 engine::GameObject* Cabin::rider() const {

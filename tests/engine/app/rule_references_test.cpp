@@ -25,7 +25,10 @@ class Lamp : public Described<Lamp> {
 public:
     static constexpr const char* kTypeName = "RuleLamp";
     static void describe(TypeBuilder<Lamp>& t) {
-        t.field("light", &Lamp::light).field("bulbs", &Lamp::bulbs).field("count", &Lamp::count);
+        t.field("light", &Lamp::light)
+            .field("bulbs", &Lamp::bulbs)
+            .field("count", &Lamp::count)
+            .range(0, 1000);
         t.rule({.name = "switch", .ownTag = "Player", .otherName = "switch", .fields = {"light"}});
         t.rule({.name = "dark",
                 .ownName = "lamp",
