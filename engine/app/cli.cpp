@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: playhouse [--shots DIR] [--scene NAME]  the game in a window (F12: a shot)\n"
-    "       playhouse --headless --play FILE [--shots DIR] [--dump FILE]\n"
+    "       playhouse --headless --play FILE [--shots DIR] [--dump FILE] [--settings FILE]\n"
     "       playhouse --headless --shots DIR [--scene NAME] [--frames N]\n"
     "       playhouse --headless [--scene NAME] [--frames N]\n"
     "       playhouse --headless --monkey SEED [--events N] [--memory N]\n"
@@ -51,7 +51,7 @@ int usage(const std::string& problem) {
 
 struct Args {
     bool headless = false, check = false;
-    std::string bench, play, shots, dump, log, scene;
+    std::string bench, play, shots, dump, log, scene, settings;
     const Tool* tool = nullptr;  // a registered tool's option
     int frames = -1;
     long long monkey = -1;  // the seed; -1: no monkey
@@ -94,6 +94,8 @@ bool parse(int argc, char** argv, Args& a, std::string& problem) {
             if (!value(a.dump)) return false;
         } else if (args[i] == "--scene") {
             if (!value(a.scene)) return false;
+        } else if (args[i] == "--settings") {
+            if (!value(a.settings)) return false;
         } else if (args[i] == "--log") {
             if (!value(a.log)) return false;
         } else if (args[i] == "--monkey" || args[i] == "--events" || args[i] == "--memory") {
@@ -166,6 +168,7 @@ int headless(const Args& a, const std::string& content) {
                         .playFile = a.play,
                         .shotsDir = a.shots,
                         .dumpFile = a.dump,
+                        .settingsFile = a.settings,
                         .scene = !a.scene.empty() || shotsOnly ? a.scene : "Menu",
                         .frames = a.frames > 0 ? a.frames : (shotsOnly ? kShotFrames : 1)});
 }

@@ -14,9 +14,11 @@ namespace {
 // Where `cmake --install` puts the content, under the prefix.
 constexpr const char* kInstalledContent = PLAYHOUSE_INSTALLED_CONTENT;
 
-Settings loadSettings(const std::string& contentRoot, bool wanted) {
-    if (!wanted) return {};
-    SettingsLoad load = Settings::load(fs::path(contentRoot) / "settings.json");
+Settings loadSettings(const HostOptions& options) {
+    if (!options.settings) return {};
+    SettingsLoad load = Settings::load(options.settingsFile.empty()
+                                           ? fs::path(options.contentRoot) / "settings.json"
+                                           : fs::path(options.settingsFile));
     for (const auto& e : load.errors) logError(e);
     for (const auto& w : load.warnings) logWarning(w);
     return load.settings;
@@ -24,7 +26,7 @@ Settings loadSettings(const std::string& contentRoot, bool wanted) {
 }  // namespace
 
 GameHost::GameHost(const HostOptions& options)
-    : settings_(loadSettings(options.contentRoot, options.settings)),
+    : settings_(loadSettings(options)),
       screen_(settings_.windowMode),
       scenes_(options.contentRoot) {
     preferences_ = options.dataDir.empty()

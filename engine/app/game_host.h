@@ -18,6 +18,7 @@ struct HostOptions {
     std::string dataDir;          // where preferences live; empty: the user's data folder
     LinkOpener* links = nullptr;  // nullptr: links are recorded and logged, not opened
     bool settings = true;         // false: no settings file, only the defaults (benchmarks)
+    std::string settingsFile;     // empty: the content's settings.json
 };
 
 class GameHost {

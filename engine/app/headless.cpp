@@ -66,8 +66,10 @@ public:
     RunData(const RunData&) = delete;
     RunData& operator=(const RunData&) = delete;
 
-    HostOptions host(const std::string& contentRoot) const {
-        return HostOptions{.contentRoot = contentRoot, .dataDir = dir_};
+    HostOptions host(const HeadlessOptions& options) const {
+        return HostOptions{.contentRoot = options.contentRoot,
+                           .dataDir = dir_,
+                           .settingsFile = options.settingsFile};
     }
 
 private:
@@ -89,7 +91,7 @@ int shootEveryScene(const HeadlessOptions& options) {
     int code = 0;
     for (const std::string& name : names) {
         RunData data;
-        GameHost host(data.host(options.contentRoot));
+        GameHost host(data.host(options));
         host.network().setReachable(true);
         EngineParts parts = installEngineParts(host, Front::Headless);
         HeadlessOptions one = options;
@@ -113,7 +115,7 @@ int shootEveryScene(const HeadlessOptions& options) {
 int runGame(const HeadlessOptions& options, const std::vector<PlayCommand>& commands) {
     if (commands.empty() && !options.shotsDir.empty()) return shootEveryScene(options);
     RunData data;
-    GameHost host(data.host(options.contentRoot));
+    GameHost host(data.host(options));
     host.network().setReachable(true);
     EngineParts parts = installEngineParts(host, Front::Headless);
     int code =

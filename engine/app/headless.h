@@ -10,6 +10,7 @@ struct HeadlessOptions {
     std::string playFile;  // a play script to run; empty: run `scene` for `frames`
     std::string shotsDir;  // with a play script: where `shot` writes; without: see `scene`
     std::string dumpFile;
+    std::string settingsFile;  // empty: the content's settings.json
     // Without a play script but with shots: every shipped scene when empty, each in a
     // fresh game, shot as shotsDir/NAME.png after `frames` frames.
     std::string scene = "Menu";
