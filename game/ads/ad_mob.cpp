@@ -79,7 +79,16 @@ bool AdMob::HasAdmobInterstialAvaible() {
 }
 
 void AdMob::ShowInterstialAd() {
-    if (HasAdmobInterstialAvaible()) interstitial->show();
+    if (!familyProfile()) {
+        if (HasAdmobInterstialAvaible()) interstitial->show();
+        return;
+    }
+    // The availability test runs even for a refused return: it leaves one loading for the
+    // next return.
+    const double now = engine::gameTime();
+    const bool show = HasAdmobInterstialAvaible() && cadence.allows(now);
+    if (show) interstitial->show();
+    cadence.noteReturn(now, show);
 }
 
 void AdMob::RequesRewardAd() {

@@ -9,6 +9,7 @@
 #include "engine/ads/ad_service.h"
 #include "engine/core/describe.h"
 #include "game/ads/ad_settings.h"
+#include "game/ads/interstitial_cadence.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ public:
     static inline std::shared_ptr<engine::InterstitialAd> interstitial;
     static inline std::shared_ptr<engine::RewardedAd> rewardedAd;
     static inline engine::AdRequest requestReward;
+    static inline InterstitialCadence cadence;  // the family profile's returns home
 
     // Runs `operation` on `instance`; skipped while no ad manager has started.
     static void request(void (AdMob::*operation)());
@@ -40,6 +42,7 @@ public:
     void bannerHide();
     void RequestInterstitial();
     bool HasAdmobInterstialAvaible();
+    // Every ask is a return home; with the family profile the cadence may refuse it.
     void ShowInterstialAd();
     void RequesRewardAd();
     void ShowRewardAd();

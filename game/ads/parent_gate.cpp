@@ -21,7 +21,11 @@ bool parentGateOpen() {
     const engine::EventSystem* events = engine::EventSystem::current();
     engine::GameObject* button = events ? events->selected() : nullptr;
     if (!button) throw engine::MissingReference("no button selected for the parent gate");
-    return button->getComponent<ParentGate>().held();
+    return parentGateOpen(*button);
+}
+
+bool parentGateOpen(const engine::GameObject& button) {
+    return !familyProfile() || button.getComponent<ParentGate>().held();
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
-// The family programme's parent gate on a store-link button: with the family profile
-// on, the link opens only for a press held for two seconds, which a grown-up does on
-// purpose and a small child rarely does by chance.
+// The family programme's parent gate on a store-link button or a rewarded-video lock:
+// with the family profile on, the link opens (the video starts) only for a press held
+// for two seconds, which a grown-up does on purpose and a small child rarely does by
+// chance.
 
 #include "engine/core/describe.h"
 #include "engine/core/events.h"
@@ -27,5 +28,7 @@ private:
 // profile. With it, only after its gate was held long enough; a button without a gate
 // ends the handler, so its link stays shut.
 bool parentGateOpen();
+// The same for a given button object, such as a lock that is its own button.
+bool parentGateOpen(const engine::GameObject& button);
 
 }  // namespace game

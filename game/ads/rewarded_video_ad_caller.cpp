@@ -8,6 +8,7 @@
 #include "game/ads/ad_mob.h"
 #include "game/ads/ad_settings.h"
 #include "game/ads/app_open_ad_manager.h"
+#include "game/ads/parent_gate.h"
 
 namespace game {
 
@@ -45,7 +46,9 @@ void RewardedVideoAdCaller::onEnable() {
     if (engine::Button* button = parentButton(gameObject())) button->setEnabled(false);
 }
 
+// With the family profile a grown-up holds the lock first, as for the store links.
 void RewardedVideoAdCaller::WatchRewardedVideo() {
+    if (!parentGateOpen(gameObject())) return;
     if (!networkReachable()) {
         popup->setActive(true);
         return;

@@ -41,6 +41,7 @@ inline void forgetClassData() {
     game::AdMob::interstitial.reset();
     game::AdMob::rewardedAd.reset();
     game::AdMob::requestReward = {};
+    game::AdMob::cadence = {};
     game::BigBanner::instance.reset();
     game::BigBanner::bannerView.reset();
     game::RewardedVideoAdCaller::callBackAdmob = {};

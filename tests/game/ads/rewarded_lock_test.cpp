@@ -135,5 +135,40 @@ TEST_F(RewardedLock, ARewardWithNoLockStoredDeliversNothingAndLogsNothing) {
     EXPECT_EQ(missingReferences().size(), 1u);
 }
 
+struct Hold {
+    const char* name;
+    bool family;
+    double held;
+    bool online;
+    bool asks;  // the video starts, or offline the popup shows
+};
+
+class ParentGatedLock : public RewardedLock, public ::testing::WithParamInterface<Hold> {};
+
+// With the family profile the lock is a grown-up's: held two seconds, like the store links.
+TEST_P(ParentGatedLock, AsksForAVideoOnlyAfterATwoSecondHoldWithTheFamilyProfile) {
+    const Hold& h = GetParam();
+    startGame(h.family);
+    openShop();
+    setOnline(h.online);
+    press(kLock, h.held);
+    const bool asked = h.online ? fullScreen() == FullScreenKind::Rewarded
+                                : find(std::string(kLock) + "/Offline").activeSelf();
+    EXPECT_EQ(asked, h.asks);
+    EXPECT_EQ(AppOpenAdManager::isInterstialAdPresent, h.asks && h.online);
+    EXPECT_EQ(static_cast<bool>(RewardedVideoAdCaller::callBackAdmob), h.asks && h.online);
+    EXPECT_TRUE(locked());
+    EXPECT_TRUE(missingReferences().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ParentGatedLock,
+                         ::testing::Values(Hold{"OffTap", false, 0, true, true},
+                                           Hold{"OnTap", true, 0, true, false},
+                                           Hold{"OnAlmostTwoSeconds", true, 1.9, true, false},
+                                           Hold{"OnTwoSeconds", true, 2, true, true},
+                                           Hold{"OnTapOffline", true, 0, false, false},
+                                           Hold{"OnTwoSecondsOffline", true, 2, false, true}),
+                         [](const ::testing::TestParamInfo<Hold>& p) { return p.param.name; });
+
 }  // namespace
 }  // namespace adstest
