@@ -41,24 +41,29 @@ protected:
         for (double left = play; left > 0; left -= 0.5) host().frame(left < 0.5 ? left : 0.5);
         click("Canvas/Selection");
         const bool shown = fullScreen() == FullScreenKind::Interstitial;
-        if (shown) EXPECT_TRUE(driver().close());
+        if (shown) {
+            EXPECT_TRUE(driver().close());
+        }
         seconds(kLatency + 0.1);
         return shown;
     }
 };
 
-struct Run {
+struct Visits {
     const char* name;
     bool family;
     std::vector<double> plays;  // seconds in the place before each return
     std::vector<bool> shown;
     std::size_t filledFrom = 0;  // the network fills nothing before this return
 };
+void PrintTo(const Visits& v, std::ostream* os) {
+    *os << v.name;
+}
 
-class Returns : public FamilyCadence, public ::testing::WithParamInterface<Run> {};
+class Returns : public FamilyCadence, public ::testing::WithParamInterface<Visits> {};
 
 TEST_P(Returns, ShowTheInterstitialsTheCadenceAllows) {
-    const Run& r = GetParam();
+    const Visits& r = GetParam();
     startRun(r.family, r.filledFrom == 0);
     std::vector<bool> shown;
     for (std::size_t i = 0; i < r.plays.size(); ++i) {
@@ -71,28 +76,28 @@ TEST_P(Returns, ShowTheInterstitialsTheCadenceAllows) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, Returns,
     ::testing::Values(
-        Run{"OffEveryReturn", false, {30, 30, 30, 30}, {true, true, true, true}},
-        Run{"OnFirstReturnEvenLate", true, {400}, {false}},
-        Run{"OnSecondThenThreeMinutes",
-            true,
-            {30, 30, 30, 30, 30, 30, 30, 30},
-            {false, true, false, false, false, false, false, true}},
-        Run{"OnNotTwoInARowEvenAfterThreeMinutes",
-            true,
-            {30, 30, 200, 30},
-            {false, true, false, true}},
+        Visits{"OffEveryReturn", false, {30, 30, 30, 30}, {true, true, true, true}},
+        Visits{"OnFirstReturnEvenLate", true, {400}, {false}},
+        Visits{"OnSecondThenThreeMinutes",
+               true,
+               {30, 30, 30, 30, 30, 30, 30, 30},
+               {false, true, false, false, false, false, false, true}},
+        Visits{"OnNotTwoInARowEvenAfterThreeMinutes",
+               true,
+               {30, 30, 200, 30},
+               {false, true, false, true}},
         // Returns that showed nothing (unfilled, then still loading) leave the next free.
-        Run{"OnUnfilledReturnsCountNothing",
-            true,
-            {30, 30, 30, 30},
-            {false, false, false, true},
-            2},
-        Run{"OffUnfilledReturnsShowOnceLoaded",
-            false,
-            {30, 30, 30, 30},
-            {false, false, false, true},
-            2}),
-    [](const ::testing::TestParamInfo<Run>& p) { return p.param.name; });
+        Visits{"OnUnfilledReturnsCountNothing",
+               true,
+               {30, 30, 30, 30},
+               {false, false, false, true},
+               2},
+        Visits{"OffUnfilledReturnsShowOnceLoaded",
+               false,
+               {30, 30, 30, 30},
+               {false, false, false, true},
+               2}),
+    [](const ::testing::TestParamInfo<Visits>& p) { return p.param.name; });
 
 // The same pseudo-random hour of play for both: a return every 20 to 70 seconds.
 std::vector<double> anHourOfReturns() {
@@ -113,11 +118,14 @@ TEST_F(FamilyCadence, AnHourOfReturnsKeepsTheThreeRules) {
     const std::vector<double> plays = anHourOfReturns();
     for (std::size_t i = 0; i < plays.size(); ++i) {
         const bool shown = returnHome(plays[i]);
-        if (i == 0) EXPECT_FALSE(shown) << "the first return";
+        if (i == 0) {
+            EXPECT_FALSE(shown) << "the first return";
+        }
         EXPECT_FALSE(shown && previous) << "return " << i << " after one that showed";
-        if (shown && !shownAt.empty())
+        if (shown && !shownAt.empty()) {
             EXPECT_GE(gameTime() - shownAt.back(), InterstitialCadence::kGapSeconds)
                 << "return " << i;
+        }
         if (shown) shownAt.push_back(gameTime());
         previous = shown;
     }

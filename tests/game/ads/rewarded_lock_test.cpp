@@ -142,6 +142,9 @@ struct Hold {
     bool online;
     bool asks;  // the video starts, or offline the popup shows
 };
+void PrintTo(const Hold& h, std::ostream* os) {
+    *os << h.name;
+}
 
 class ParentGatedLock : public RewardedLock, public ::testing::WithParamInterface<Hold> {};
 
@@ -156,7 +159,7 @@ TEST_P(ParentGatedLock, AsksForAVideoOnlyAfterATwoSecondHoldWithTheFamilyProfile
                                 : find(std::string(kLock) + "/Offline").activeSelf();
     EXPECT_EQ(asked, h.asks);
     EXPECT_EQ(AppOpenAdManager::isInterstialAdPresent, h.asks && h.online);
-    EXPECT_EQ(static_cast<bool>(RewardedVideoAdCaller::callBackAdmob), h.asks && h.online);
+    EXPECT_EQ(RewardedVideoAdCaller::callBackAdmob.bound(), h.asks && h.online);
     EXPECT_TRUE(locked());
     EXPECT_TRUE(missingReferences().empty());
 }
