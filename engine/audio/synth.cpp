@@ -16,25 +16,14 @@ struct Effect {
     std::shared_ptr<const ToneScore> (*score)() = nullptr;  // instead of make, for music
 };
 
-constexpr std::array<Effect, 18> kEffects{{
-    {"drum", synth::drum},
-    {"kick", synth::kick},
-    {"tom", synth::tom},
-    {"bongo", synth::bongo},
-    {"hihat", synth::hihat},
-    {"snare", synth::snare},
-    {"cymbal", synth::cymbal},
-    {"click", synth::click},
-    {"pop", synth::pop},
-    {"chime", synth::chime},
-    {"ding", synth::ding},
-    {"whoosh", synth::whoosh},
-    {"swoosh", synth::swoosh},
-    {"splash", synth::splash},
-    {"munch", synth::munch},
-    {"boing", synth::boing},
-    {"tada", synth::tada},
-    {"tune", nullptr, synth::tuneScore},
+constexpr std::array<Effect, 21> kEffects{{
+    {"drum", synth::drum},     {"kick", synth::kick},     {"tom", synth::tom},
+    {"bongo", synth::bongo},   {"hihat", synth::hihat},   {"snare", synth::snare},
+    {"cymbal", synth::cymbal}, {"click", synth::click},   {"pop", synth::pop},
+    {"chime", synth::chime},   {"ding", synth::ding},     {"whoosh", synth::whoosh},
+    {"swoosh", synth::swoosh}, {"splash", synth::splash}, {"munch", synth::munch},
+    {"boing", synth::boing},   {"tada", synth::tada},     {"giggle", synth::giggle},
+    {"mmm", synth::mmm},       {"whee", synth::whee},     {"tune", nullptr, synth::tuneScore},
 }};
 
 constexpr std::array<std::string_view, kEffects.size()> kEffectNames = [] {
