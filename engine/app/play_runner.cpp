@@ -122,6 +122,13 @@ void PlayRunner::frames(int count) {
 
 GameObject* PlayRunner::object(const std::string& name, std::string& problem) const {
     GameObject* o = host_.runtime().findObject(name, /*includeInactive=*/true);
+    // A path whose first name is no root starts at the first object of that name, wherever
+    // it sits: "Boy3/face/grin" follows a character onto any seat.
+    if (const auto slash = name.find('/'); !o && slash != std::string::npos && slash > 0)
+        if (GameObject* first =
+                host_.runtime().findObject(name.substr(0, slash), /*includeInactive=*/true))
+            if (Transform* t = first->transform().find(name.substr(slash + 1)))
+                o = &t->gameObject();
     if (!o) problem = "no object " + quoted(name) + " in the scene";
     return o;
 }

@@ -44,6 +44,8 @@ enum class PlayKind {
 // One command; every member has a default so designated initializers may skip any.
 // Which fields a kind fills, in the order they are written:
 //   names:   the scene, object, target, parent, component, log text or shot name
+//            (an object by name, by path from a root, or by a path from the first
+//            object of its first name, such as "Boy3/face/grin")
 //   numbers: seconds; frames (whole); dx dy; x y; x y z; scale x y z (one number
 //            written is repeated to three); degrees
 //   flag:    on/true for network, ad fill, expect active, playing and enabled
