@@ -4,6 +4,7 @@
 #include "game/characters/cabin.h"
 #include "game/characters/character.h"
 #include "game/characters/character_selection.h"
+#include "game/characters/reactions.h"
 
 namespace game {
 
@@ -11,6 +12,8 @@ void registerCharacterTypes() {
     engine::registerType<Character>();
     engine::registerType<Cabin>();
     engine::registerType<CharacterSelection>();
+    engine::registerType<Reactions>();
+    engine::registerType<Mouth>();
 }
 
 }  // namespace game
