@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/drawable.h"
+#include "engine/ui/pointer.h"
 #include "game/characters/character.h"
 
 namespace game {
@@ -111,9 +112,12 @@ void Reactions::pointerDown(const engine::PointerEvent&) {
     dragged_ = false;
 }
 
-void Reactions::pointerUp(const engine::PointerEvent&) {
-    // A drag begins only once the finger has moved: a release without one is a tap.
-    const bool tap = pressed_ && !dragged_;
+void Reactions::pointerUp(const engine::PointerEvent& e) {
+    // A drag begins only once the finger has moved: a release without one is a tap. The
+    // finger must not have gone off either, as when it drags a thing out of a hand.
+    const engine::Vec2 moved = e.screen - e.pressScreen;
+    constexpr float kSlop = engine::Pointer::kDragThreshold;
+    const bool tap = pressed_ && !dragged_ && moved.x * moved.x + moved.y * moved.y < kSlop * kSlop;
     pressed_ = dragged_ = false;
     if (!tap || !character_ || !holds(character_->Parent, slot_ ? &slot_->gameObject() : nullptr))
         return;
