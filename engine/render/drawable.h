@@ -16,6 +16,9 @@ class Drawable : public Component {
 public:
     ShapeDef shape;
     Color color{1, 1, 1, 1};  // the tint: multiplies the shape's own colours
+    // Drawn this far from its object, in world units, while the object stays: a hop or a
+    // shake that moves no collider and no touch area. Scripts set it; content does not.
+    Vec2 drawnOffset{};
 
     Color tint() const { return color; }
     // Scripts change the look through these, so an idle window notices; writing `shape`
@@ -23,6 +26,11 @@ public:
     void setColor(Color c) {
         if (c == color) return;
         color = c;
+        noteVisibleChange();
+    }
+    void setDrawnOffset(Vec2 offset) {
+        if (offset.x == drawnOffset.x && offset.y == drawnOffset.y) return;
+        drawnOffset = offset;
         noteVisibleChange();
     }
     void setShape(ShapeDef s) {

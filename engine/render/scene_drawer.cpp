@@ -118,7 +118,8 @@ void SceneDrawer::drawDrawable(const Drawable& drawable, const Transform& transf
                                const View& view, bool dimmed) {
     const Vec3 scale = transform.lossyScale();
     const float ppu = view.pixelsPerUnit();
-    const Placement at{.at = view.worldToScreen(transform.position()),
+    const Vec2 off = drawable.drawnOffset;
+    const Placement at{.at = view.worldToScreen(transform.position() + Vec3{off.x, off.y, 0}),
                        .degrees = -transform.rotation(),
                        .scale = {scale.x * ppu, scale.y * ppu},
                        .tint = dimmed ? drawable.color * Dimming::kDimmed : drawable.color};

@@ -19,8 +19,8 @@ constexpr float kVoiceVolume = 0.3f;
 constexpr float kBabyPitch = 1.4f, kGirlPitch = 1.15f, kBoyPitch = 0.9f;
 // Characters of one kind differ a little by their number.
 constexpr float kPitchPerNumber = 0.025f;
-// The laugh's hop: how high the laughing mouth bounces, in the face's units, and for how long.
-constexpr float kHopHeight = 4;
+// The tap's hop: how high the figure is drawn, in its own units, and for how long.
+constexpr float kHopHeight = 14;
 constexpr double kHopFor = 0.35;
 constexpr double kBlinkFor = 0.12;
 
@@ -52,6 +52,12 @@ void paintLids(const Transform& under, engine::Color skin) {
     }
 }
 
+void collectDrawn(const Transform& under, std::vector<engine::Drawable*>& out) {
+    for (const auto& c : under.gameObject().components())
+        if (auto* drawable = dynamic_cast<engine::Drawable*>(c.get())) out.push_back(drawable);
+    for (int i = 0; i < under.childCount(); ++i) collectDrawn(under.child(i), out);
+}
+
 bool holds(const engine::Ref<GameObject>& ref, const GameObject* slot) {
     return slot && ref.find() == slot;
 }
@@ -75,7 +81,9 @@ void Reactions::start() {
         if (const auto* figure = gameObject().findComponent<engine::Image>();
             figure && figure->shape.kind == engine::ShapeKind::Figure)
             paintLids(face->transform(), figure->shape.palette.skin);
+        collectDrawn(face->transform(), drawn_);
     }
+    if (auto* figure = gameObject().findComponent<engine::Image>()) drawn_.push_back(figure);
     std::size_t hands = 0;
     for (int i = 0; i < self.childCount() && hands < hands_.size(); ++i)
         if (self.child(i).gameObject().name().starts_with("handcol")) {
@@ -187,15 +195,15 @@ void Reactions::blink(double dt) {
         blink_->setActive(closed);
 }
 
-// The laughing mouth bounces once after a tap.
+// After a tap the figure and its face hop once, in drawing only: the character, its
+// collider and its touch area stay where they are.
 void Reactions::hop() {
-    if (hopAge_ < 0 || !faces_[static_cast<std::size_t>(Face::Laugh)]) return;
+    if (hopAge_ < 0) return;
     hopAge_ += engine::deltaTime();
     const double phase = std::min(1.0, hopAge_ / kHopFor);
-    Transform& mouth = faces_[static_cast<std::size_t>(Face::Laugh)]->transform();
-    const engine::Vec3 at = mouth.localPosition();
-    mouth.setLocalPosition(
-        {at.x, kHopHeight * static_cast<float>(std::sin(phase * 3.14159265358979)), at.z});
+    const float height = kHopHeight * transform().lossyScale().y *
+                         static_cast<float>(std::sin(phase * 3.14159265358979));
+    for (engine::Drawable* drawn : drawn_) drawn->setDrawnOffset({0, phase < 1 ? height : 0});
     if (phase >= 1) hopAge_ = -1;
 }
 

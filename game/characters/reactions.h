@@ -7,11 +7,13 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/describe.h"
 #include "engine/core/events.h"
 #include "engine/core/game_object.h"
+#include "engine/render/drawable.h"
 
 namespace game {
 
@@ -56,6 +58,7 @@ private:
     engine::AudioSource* voice_ = nullptr;
     std::array<engine::GameObject*, 6> faces_{};
     engine::GameObject* blink_ = nullptr;
+    std::vector<engine::Drawable*> drawn_;  // the figure and its faces, which hop together
     std::array<engine::Transform*, 2> hands_{};
     std::array<int, 2> held_{};
     const engine::Transform* slot_ = nullptr;

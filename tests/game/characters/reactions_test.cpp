@@ -70,7 +70,12 @@ TEST_F(ReactionsTest, ATapLaughsAndGigglesAndLeavesTheCharacterAsItWas) {
     EXPECT_EQ(parentOf("girl3"), "Free");
     EXPECT_TRUE(collider("girl3").enabled()) << "no drag began";
     EXPECT_EQ(at("girl3").position().z, before.z) << "not brought to the finger's depth";
+    frames(10);
+    const Image& figure = object("girl3").getComponent<Image>();
+    EXPECT_GT(figure.drawnOffset.y, 0) << "it hops in drawing";
+    EXPECT_EQ(figure.drawnOffset.x, 0);
     seconds(1);
+    EXPECT_EQ(figure.drawnOffset.y, 0) << "and lands";
     EXPECT_TRUE(shownFaces("girl3").empty()) << "the face rests again";
     EXPECT_NEAR(at("girl3").position().x, before.x, 1e-4);
     EXPECT_NEAR(at("girl3").position().y, before.y, 1e-4);
