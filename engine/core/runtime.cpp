@@ -51,6 +51,9 @@ void Runtime::frame(double dt) {
     for (System* s : systems_) s->draw();
     applyPendingLoad();
     registry_.sweep();
+    // A scene left behind is freed once no object names it: its destroyed objects went in
+    // the sweep, and only roots made by its destroy handlers can still be in it.
+    std::erase_if(unloaded_, [](const std::unique_ptr<Scene>& s) { return s->roots().empty(); });
 }
 
 void Runtime::queueStart(Script& script) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <functional>
@@ -296,6 +297,27 @@ TEST_F(RuntimeTest, LeavingASceneDestroysEachRootOnceWhateverItsHandlersDo) {
     EXPECT_TRUE(rt.activeScene()->roots().empty());
     ASSERT_EQ(rt.keptScene().roots().size(), 1u);
     EXPECT_EQ(rt.keptScene().roots()[0], &keeper);
+}
+
+TEST_F(RuntimeTest, ScenesLoadedOverAndOverLeaveTheHeapWhereItWas) {
+    scenes.scenes["A"] = [](Runtime& r, Scene& s, std::vector<GameObject*>& made) {
+        make(r, s, made, "a");
+    };
+    scenes.scenes["B"] = [](Runtime& r, Scene& s, std::vector<GameObject*>& made) {
+        make(r, s, made, "b");
+    };
+    auto loads = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            ASSERT_TRUE(rt.loadNow(i % 2 ? "A" : "B"));
+            frames(1);
+            log->clear();
+            journal().clear();
+        }
+    };
+    loads(50);
+    const auto before = static_cast<long>(mallinfo2().uordblks);
+    loads(2000);
+    EXPECT_LT(static_cast<long>(mallinfo2().uordblks) - before, 8 * 1024);
 }
 
 TEST_F(RuntimeTest, DisabledScriptGetsNoFrameButItsTimedCallsStillFire) {
