@@ -8,7 +8,9 @@
 namespace engine {
 
 GameObject& Component::gameObject() const {
-    GameObject* object = resolveObject(owner_);
+    // The registry directly: scripts ask for their object many times a frame.
+    Runtime* runtime = Runtime::current();
+    GameObject* object = runtime ? runtime->registry().find(owner_) : nullptr;
     if (!object)
         throw MissingReference(owner_.valid() ? "the script's object is destroyed"
                                               : "the component is not on an object");

@@ -87,12 +87,11 @@ void Runtime::runFrameHandlers() {
                         frameList_.emplace_back(o.id(), s);
         });
     }
-    scratch_.assign(frameList_.begin(), frameList_.end());
-    for (auto [owner, script] : scratch_) {
+    // Only this function rebuilds the list, so handlers cannot change it under the walk.
+    for (auto [owner, script] : frameList_) {
         if (!registry_.find(owner) || !script->isActiveAndEnabled()) continue;
         guard(*script, "frame", [s = script] { s->frame(); });
     }
-    scratch_.clear();
 }
 
 void Runtime::runTimers() {

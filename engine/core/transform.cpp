@@ -149,6 +149,17 @@ void Transform::setRotation(float worldDegrees) {
     setLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
+void Transform::setPose(Vec3 world, float worldDegrees) {
+    if (parent_) {
+        localPosition_ = parent_->inverseTransformPoint(world);
+        localRotation_ = worldDegrees - parent_->worldRotation_;  // clean after the line above
+    } else {
+        localPosition_ = world;
+        localRotation_ = worldDegrees;
+    }
+    markDirty();
+}
+
 Vec3 Transform::transformPoint(Vec3 local) const {
     updateWorld();
     return worldPosition_ + rotateZ(scaled(local, worldScale_), worldRotation_);

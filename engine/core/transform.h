@@ -58,6 +58,8 @@ public:
     }
     void setPosition(Vec3 world);
     void setRotation(float worldDegrees);
+    // setPosition and setRotation in one: the physics bridge writes both every step.
+    void setPose(Vec3 world, float worldDegrees);
     // Whether the world pose or scale may have changed since clearMoved(): lets the physics
     // bridge skip colliders that stood still. One consumer only.
     bool moved() const { return moved_; }

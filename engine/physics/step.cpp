@@ -71,8 +71,8 @@ void PhysicsState::writeBack() {
         const b2Vec2 p = b.body->GetPosition();
         const float angle = b.body->GetAngle();
         if (p == b.seenPosition && angle == b.seenAngle) continue;
-        b.transform->setPosition({p.x, p.y, b.transform->position().z});
-        b.transform->setRotation(angle / kRadiansPerDegree);
+        Transform& t = *b.transform;
+        t.setPose({p.x, p.y, t.position().z}, angle / kRadiansPerDegree);
         b.seenPosition = p;
         b.seenAngle = angle;
         b.written = true;
