@@ -46,8 +46,28 @@ bool ShapeCache::draw(const ShapeDef& shape, const Placement& at) {
     const SDL_Rect to{static_cast<int>(std::floor(at.at.x + 0.5f)) - picture->w / 2,
                       static_cast<int>(std::floor(at.at.y + 0.5f)) - picture->h / 2, picture->w,
                       picture->h};
-    SDL_RenderCopy(painter_.renderer(), picture->texture, nullptr, &to);
+    copy(*picture, to);
     return true;
+}
+
+// An opaque pixel blended over the screen, whose alpha is always full, is the same as
+// the pixel copied.
+void ShapeCache::copy(const Picture& picture, SDL_Rect to) const {
+    SDL_Renderer* renderer = painter_.renderer();
+    if (picture.parts == 0) {
+        SDL_RenderCopy(renderer, picture.texture, nullptr, &to);
+        return;
+    }
+    for (const bool opaque : {false, true}) {
+        SDL_SetTextureBlendMode(picture.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        for (int i = 0; i < picture.parts; ++i) {
+            const PicturePart& part = picture.part[static_cast<std::size_t>(i)];
+            if (part.opaque != opaque) continue;
+            const SDL_Rect into{to.x + part.from.x, to.y + part.from.y, part.from.w, part.from.h};
+            SDL_RenderCopy(renderer, picture.texture, &part.from, &into);
+        }
+    }
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
 }
 
 ShapeCache::Picture* ShapeCache::make(const ShapeDef& shape, const Placement& at, Appearance look) {
@@ -60,18 +80,20 @@ ShapeCache::Picture* ShapeCache::make(const ShapeDef& shape, const Placement& at
     if (!makeRoom(area)) return nullptr;
     SDL_Texture* texture = SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_TARGET, w, h);
-    if (texture == nullptr || !render(texture, shape, at, w, h)) {
+    Picture picture{texture, w, h, frame_};
+    if (texture == nullptr || !render(picture, shape, at)) {
         if (texture != nullptr) SDL_DestroyTexture(texture);
         return nullptr;
     }
     pixels_ += area;
     ++made_;
-    return &pictures_.emplace(Key{shape, look}, Picture{texture, w, h, frame_}).first->second;
+    return &pictures_.emplace(Key{shape, look}, picture).first->second;
 }
 
-bool ShapeCache::render(SDL_Texture* texture, const ShapeDef& shape, const Placement& at, int w,
-                        int h) {
+bool ShapeCache::render(Picture& picture, const ShapeDef& shape, const Placement& at) {
     SDL_Renderer* renderer = painter_.renderer();
+    SDL_Texture* texture = picture.texture;
+    const int w = picture.w, h = picture.h;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     if (SDL_SetRenderTarget(renderer, texture) != 0) return false;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -82,6 +104,12 @@ bool ShapeCache::render(SDL_Texture* texture, const ShapeDef& shape, const Place
     painter_.setReplacing(true);
     painter_.draw(shape, centred);
     painter_.setReplacing(false);
+    if (std::int64_t{w} * h >= 2 * kMinOpaqueBand) {
+        readBack_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack_.data(),
+                                 w * 4) == 0)
+            picture.parts = splitOpaque(readBack_, w, h, kMaxBands, picture.part);
+    }
     SDL_SetRenderTarget(renderer, previous);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return true;

@@ -4,12 +4,19 @@
 // for each distinct look (shape data, scale, mirroring, rotation, tint); only the
 // position comes with the copy. The least recently drawn pictures go first once the
 // cache is full.
+//
+// Blending a picture costs several times a plain copy per pixel, so a big picture is
+// split once into opaque bands, copied without blending, and the see-through rest,
+// blended; the result is the same pixels.
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/render/opaque_bands.h"
 #include "engine/render/placement.h"
 #include "engine/render/shape.h"
 #include "engine/render/shape_key.h"
@@ -23,6 +30,8 @@ public:
     static constexpr std::size_t kMaxPictures = 512;
     static constexpr std::int64_t kMaxPixels = std::int64_t{8} << 20;  // 32 MB of ARGB
     static constexpr int kMaxSide = 2048;                              // bigger: drawn directly
+    static constexpr int kMaxBands = 3;  // opaque bands a picture is split into
+    static constexpr int kMaxParts = 4 * kMaxBands + 1;
 
     // The painter draws the pictures; both must outlive the cache.
     explicit ShapeCache(Painter& painter);
@@ -68,10 +77,13 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;  // the shape's centre is at (w / 2, h / 2)
         std::uint64_t lastUse = 0;
+        int parts = 0;  // none: the whole picture is blended
+        std::array<PicturePart, kMaxParts> part{};
     };
 
     Picture* make(const ShapeDef& shape, const Placement& at, Appearance look);
-    bool render(SDL_Texture* texture, const ShapeDef& shape, const Placement& at, int w, int h);
+    bool render(Picture& picture, const ShapeDef& shape, const Placement& at);
+    void copy(const Picture& picture, SDL_Rect to) const;
     bool makeRoom(std::int64_t pixels);
 
     Painter& painter_;
@@ -79,6 +91,7 @@ private:
     std::int64_t pixels_ = 0;
     std::uint64_t frame_ = 1;
     std::uint64_t made_ = 0;
+    std::vector<std::uint32_t> readBack_;  // a new picture's pixels, to find its opaque bands
 };
 
 }  // namespace engine
