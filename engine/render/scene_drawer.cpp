@@ -38,11 +38,7 @@ bool fillsFaster(const ShapeDef& s, const Placement& at) {
            std::abs(s.w * at.scale.x) > kFillWiderThan;
 }
 
-void fillRect(SDL_Renderer* renderer, const ShapeDef& s, const Placement& at) {
-    const SDL_Color c = toSdlColor(s.fill, at.tint, at.opacity);
-    if (c.a == 0) return;
-    const float w = std::abs(s.w * at.scale.x), h = std::abs(s.h * at.scale.y);
-    const SDL_FRect box{at.at.x - w / 2, at.at.y - h / 2, w, h};
+void fillRect(SDL_Renderer* renderer, SDL_Color c, const SDL_FRect& box) {
     SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer, &box);
@@ -62,7 +58,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* target) : painter_(target), cache_(painte
 
 void SceneDrawer::drawFrame(const Runtime& runtime, std::span<Overlay* const> overlays) {
     cache_.beginFrame();
-    clear();
+    clearDue_ = true;
     const View view = View::main();
     if (const Scene* scene = runtime.activeScene())
         for (const GameObject* root : scene->roots()) drawTree(*root, view, false);
@@ -70,7 +66,28 @@ void SceneDrawer::drawFrame(const Runtime& runtime, std::span<Overlay* const> ov
     previous_.reserve(current_.capacity());  // both lists grow together, once
     previous_.swap(current_);
     current_.clear();
+    clearIfDue();
     for (Overlay* overlay : overlays) overlay->draw(painter_);
+}
+
+void SceneDrawer::clearIfDue() {
+    if (!clearDue_) return;
+    clearDue_ = false;
+    clear();
+}
+
+// An opaque fill over the whole screen, letterbox-free, leaves nothing of the clear to
+// see. SDL cuts the fill's corners to whole pixels towards zero, which still covers the
+// screen when its edges are at or beyond the screen's.
+bool SceneDrawer::coversScreen(const SDL_FRect& box) const {
+    SDL_Renderer* r = target();
+    int logicalW = 0, logicalH = 0, w = 0, h = 0;
+    SDL_RenderGetLogicalSize(r, &logicalW, &logicalH);
+    if (logicalW > 0 || SDL_GetRendererOutputSize(r, &w, &h) != 0) return false;
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(r, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1) return false;
+    return box.x <= 0 && box.y <= 0 && box.x + box.w >= float(w) && box.y + box.h >= float(h);
 }
 
 // A window's letterbox bars stay black; the logical screen gets the camera's colour.
@@ -109,7 +126,7 @@ void SceneDrawer::drawObject(const GameObject& object, const View& view, bool di
         if (const auto* d = dynamic_cast<const Drawable*>(c.get()))
             drawDrawable(*d, object.transform(), view, dimmed);
         else if (const auto* p = dynamic_cast<const ParticleSystem*>(c.get()))
-            p->draw(painter_, view);
+            clearIfDue(), p->draw(painter_, view);
     }
 }
 
@@ -124,12 +141,21 @@ void SceneDrawer::drawDrawable(const Drawable& drawable, const Transform& transf
                        .scale = {scale.x * ppu, scale.y * ppu},
                        .tint = dimmed ? drawable.color * Dimming::kDimmed : drawable.color};
     const ShapeDef& shape = drawable.shape;
-    if (shape.kind == ShapeKind::Text) return drawText(shape, at);
-    if (shape.kind == ShapeKind::Texture) return painter_.draw(shape, at);
+    if (shape.kind == ShapeKind::Text) return clearIfDue(), drawText(shape, at);
+    if (shape.kind == ShapeKind::Texture) return clearIfDue(), painter_.draw(shape, at);
     const bool changing = lookChanged(
         drawable, lookHash(shape, appearanceOf(at.scale, at.degrees, at.tint, at.opacity)));
     if (offScreen(shape, at)) return;
-    if (fillsFaster(shape, at)) return fillRect(target(), shape, at);
+    if (fillsFaster(shape, at)) {
+        const SDL_Color c = toSdlColor(shape.fill, at.tint, at.opacity);
+        if (c.a == 0) return;
+        const float w = std::abs(shape.w * at.scale.x), h = std::abs(shape.h * at.scale.y);
+        const SDL_FRect box{at.at.x - w / 2, at.at.y - h / 2, w, h};
+        if (clearDue_ && c.a == 255 && coversScreen(box)) clearDue_ = false;
+        clearIfDue();
+        return fillRect(target(), c, box);
+    }
+    clearIfDue();
     if (changing || !cacheable(shape) || !cache_.draw(shape, at)) painter_.draw(shape, at);
 }
 

@@ -38,6 +38,7 @@ public:
     SDL_Renderer* target() const { return painter_.renderer(); }
     Painter& painter() { return painter_; }
     const ShapeCache& cache() const { return cache_; }
+    ShapeCache& cache() { return cache_; }
 
 private:
     struct Posed {
@@ -46,6 +47,8 @@ private:
     };
 
     void clear();
+    void clearIfDue();
+    bool coversScreen(const SDL_FRect& box) const;
     void drawTree(const GameObject& object, const View& view, bool dimmed);
     void drawObject(const GameObject& object, const View& view, bool dimmed);
     void drawDrawable(const Drawable& drawable, const Transform& transform, const View& view,
@@ -55,6 +58,7 @@ private:
 
     Painter painter_;
     ShapeCache cache_;
+    bool clearDue_ = false;  // the screen is cleared by the first thing drawn that needs it
     std::vector<Posed> previous_, current_;  // this frame's looks and the last one's
 };
 

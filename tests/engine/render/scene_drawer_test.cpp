@@ -85,6 +85,36 @@ TEST_F(SceneTest, ClearsWithTheCameraBackground) {
     EXPECT_TRUE(sameRgb(target.readPixel(0, 0), Camera::kDefaultBackground)) << "no camera";
 }
 
+// A wide backdrop drawn first stands in for the clear only where it hides all of it: the
+// screen, filled red beforehand, shows no red wherever the backdrop leaves a pixel.
+struct Backdrop {
+    const char* name;
+    float w, x;  // world units, 100 pixels each
+    Color fill;
+    SDL_Point probe;
+    Color expected;
+    friend void PrintTo(const Backdrop& c, std::ostream* os) { *os << c.name; }
+};
+
+class BackdropClear : public SceneTest, public ::testing::WithParamInterface<Backdrop> {};
+
+TEST_P(BackdropClear, LeavesNothingOfTheLastPicture) {
+    const Backdrop& c = GetParam();
+    drawable(object("Backdrop", {c.x, 0, 0}),
+             {.kind = ShapeKind::Rect, .w = c.w, .h = 7.2f, .fill = c.fill});
+    target.clear(kRed);
+    draw();
+    EXPECT_TRUE(sameRgb(target.readPixel(c.probe.x, c.probe.y), c.expected, 2 / 255.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screen, BackdropClear,
+    ::testing::Values(
+        Backdrop{"covering", 12.8f, 0, kGreen, {1279, 719}, kGreen},
+        Backdrop{"a_pixel_short", 12.79f, -0.005f, kGreen, {1279, 360}, kSky},
+        Backdrop{"see_through", 12.8f, 0, {0, 0, 1, 0.5f}, {640, 360}, {0.25f, 0.375f, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // World rotation turns counter-clockwise with y up; parents move, turn and scale children.
 TEST_F(SceneTest, PlacesShapesByTheirWorldTransformThroughTheCamera) {
     GameObject& turned = object("Turned");
