@@ -104,7 +104,7 @@ bool ShapeCache::render(Picture& picture, const ShapeDef& shape, const Placement
     painter_.setReplacing(true);
     painter_.draw(shape, centred);
     painter_.setReplacing(false);
-    if (std::int64_t{w} * h >= 2 * kMinOpaqueBand) {
+    if (splitting_ && std::int64_t{w} * h >= 2 * kMinOpaqueBand) {
         readBack_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
         if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack_.data(),
                                  w * 4) == 0)

@@ -46,6 +46,9 @@ public:
     // (nothing drawn) when it cannot be made or does not fit; the caller draws directly.
     bool draw(const ShapeDef& shape, const Placement& at);
 
+    // Whether pictures made from now on are split into opaque bands (on by default).
+    void setSplitting(bool on) { splitting_ = on; }
+
     std::size_t size() const { return pictures_.size(); }
     std::int64_t pixels() const { return pixels_; }
     std::uint64_t made() const { return made_; }
@@ -91,6 +94,7 @@ private:
     std::int64_t pixels_ = 0;
     std::uint64_t frame_ = 1;
     std::uint64_t made_ = 0;
+    bool splitting_ = true;
     std::vector<std::uint32_t> readBack_;  // a new picture's pixels, to find its opaque bands
 };
 
