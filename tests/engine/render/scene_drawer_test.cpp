@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         Backdrop{"covering", 12.8f, 0, kGreen, {1279, 719}, kGreen},
         Backdrop{"a_pixel_short", 12.79f, -0.005f, kGreen, {1279, 360}, kSky},
         Backdrop{"see_through", 12.8f, 0, {0, 0, 1, 0.5f}, {640, 360}, {0.25f, 0.375f, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 // World rotation turns counter-clockwise with y up; parents move, turn and scale children.
 TEST_F(SceneTest, PlacesShapesByTheirWorldTransformThroughTheCamera) {

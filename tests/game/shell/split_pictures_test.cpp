@@ -114,10 +114,10 @@ std::vector<View> shippedViews() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SplitPictures, ::testing::ValuesIn(shippedViews()),
-                         [](const auto& info) {
+                         [](const auto& c) {
                              std::string name;
-                             for (const char c : info.param.scene + info.param.shown)
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             for (const char ch : c.param.scene + c.param.shown)
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                              return name;
                          });
 
