@@ -62,6 +62,17 @@ TextCache::TextCache(SDL_Renderer* renderer, std::vector<std::string> fontPaths)
     // SDL_ttf counts its users, so several caches can each init and quit.
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) logError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    fonts_.reserve(kFontsAtOnce);
+    labels_.reserve(kMaxLabels);
+    spare_.reserve(kMaxLabels);
+    Labels made;
+    made.reserve(kMaxLabels);
+    for (size_t i = 0; i < kMaxLabels; ++i)
+        made.emplace(Key{std::string(), Params{.size = -1 - static_cast<int>(i)}}, Label{});
+    while (!made.empty()) {
+        spare_.push_back(made.extract(made.begin()));
+        spare_.back().key().text.reserve(32);  // most labels are shorter
+    }
 }
 
 TextCache::~TextCache() {
@@ -136,7 +147,7 @@ void TextCache::evictOldest() {
         [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
     if (oldest == labels_.end()) return;
     if (oldest->second.texture != nullptr) SDL_DestroyTexture(oldest->second.texture);
-    labels_.erase(oldest);
+    spare_.push_back(labels_.extract(oldest));
 }
 
 TextCache::Label* TextCache::find(std::string_view text, const TextStyle& style) {
@@ -147,7 +158,15 @@ TextCache::Label* TextCache::find(std::string_view text, const TextStyle& style)
         return &it->second;
     }
     if (labels_.size() >= kMaxLabels) evictOldest();
-    Key key{std::string(text), params};
+    Labels::node_type entry;
+    Key key;
+    if (!spare_.empty()) {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+        key = std::move(entry.key());
+    }
+    key.text.assign(text);
+    key.params = params;
     Label label;
     label.lastUse = ++clock_;
     // A label that fails is kept without a texture so it warns only once.
@@ -163,7 +182,10 @@ TextCache::Label* TextCache::find(std::string_view text, const TextStyle& style)
         SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(label.texture, SDL_ScaleModeLinear);
     }
-    return &labels_.emplace(std::move(key), label).first->second;
+    if (entry.empty()) return &labels_.emplace(std::move(key), label).first->second;
+    entry.key() = std::move(key);
+    entry.mapped() = label;
+    return &labels_.insert(std::move(entry)).position->second;
 }
 
 void TextCache::draw(std::string_view text, const TextStyle& style, const Placement& at) {

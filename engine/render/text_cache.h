@@ -32,6 +32,8 @@ public:
     // Enough for every label of a busy scene; a counter that changes each frame
     // recycles the least recently drawn labels instead of growing without end.
     static constexpr size_t kMaxLabels = 512;
+    // Font sizes opened before the list of fonts has to grow.
+    static constexpr size_t kFontsAtOnce = 64;
 
     // The renderer must outlive the cache. The first path that opens is used.
     TextCache(SDL_Renderer* renderer, std::vector<std::string> fontPaths);
@@ -99,7 +101,11 @@ private:
     std::optional<std::string> fontPath_;  // unset until looked up
     bool ttfReady_ = false;
     std::vector<Font> fonts_;
-    std::unordered_map<Key, Label, KeyHash, KeyEqual> labels_;
+    using Labels = std::unordered_map<Key, Label, KeyHash, KeyEqual>;
+    Labels labels_;
+    // Entries made up front and given back on eviction: a label made while the scene
+    // runs (a countdown's next number) takes one instead of allocating.
+    std::vector<Labels::node_type> spare_;
     std::uint64_t clock_ = 0;
 };
 
