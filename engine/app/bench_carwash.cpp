@@ -49,9 +49,8 @@ int benchCarWash(const std::string& contentRoot, int frames) {
     for (int i = 0; i < static_cast<int>(kPanelTime * 60); ++i) host.frame(kFrame);
 
     GameObject* on = find(host, kWaterOn);
-    GameObject* nozzle = find(host, kNozzle);
     GameObject* start = find(host, kStart);
-    if (!on || !nozzle || !start) return 2;
+    if (!on || !start) return 2;
     std::vector<ObjectId> copies;
     for (int n = kFirstCopy; n <= kLastCopy; ++n)
         if (GameObject* copy = find(host, ("Water hose/Hose/Seg" + std::to_string(n)).c_str()))
@@ -64,6 +63,9 @@ int benchCarWash(const std::string& contentRoot, int frames) {
     host.frame(kFrame);
     events.release(0);
     host.frame(kFrame);
+    // The nozzle shows only once the water is on.
+    GameObject* nozzle = find(host, kNozzle);
+    if (!nozzle) return 2;
 
     const Vec3 origin = start->transform().position();
     const View view = View::main();
