@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/pointer.h"
+#include "game/characters/cabin.h"
 #include "game/characters/character.h"
 
 namespace game {
@@ -160,6 +161,7 @@ void Reactions::say(std::string_view clip) {
 
 Reactions::Face Reactions::faceOfSlot(const GameObject* slot) const {
     if (!character_ || !slot) return Face::Rest;
+    if (slot->findComponent<Cabin>()) return Face::Laugh;  // a big wheel's cabin is a ride
     const Character& c = *character_;
     for (const auto* ride : {&c.side1, &c.side2, &c.jumperch, &c.swingch, &c.carch, &c.horsech,
                              &c.slidech1, &c.slidech2, &c.slidech3})
