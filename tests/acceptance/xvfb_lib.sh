@@ -56,6 +56,8 @@ start_xvfb() {
     xvfb_pid=$!
     wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
     export DISPLAY=":$(cat "$work/display")"
+    # A loaded machine may take a moment before the display takes clients.
+    wait_for 100 xprop -root -len 0 >/dev/null 2>&1 || fail "Xvfb at $DISPLAY takes no clients"
 }
 
 # A window manager is up once it names its check window on the root window.
@@ -66,9 +68,14 @@ wm_running() {
 start_window_manager() {
     [ "$1" = none ] && return 0
     need "$1"
-    "$1" >"$work/wm.out" 2>&1 &
-    wm_pid=$!
-    wait_for 100 wm_running || fail "$1 did not start: $(tail -n 5 "$work/wm.out")"
+    # Started again once if it gives up at once, as it may on a display just opened.
+    for attempt in 1 2; do
+        "$1" >"$work/wm.out" 2>&1 &
+        wm_pid=$!
+        wait_for 100 wm_running && return 0
+        kill -0 "$wm_pid" 2>/dev/null && break
+    done
+    fail "$1 did not start: $(tail -n 5 "$work/wm.out")"
 }
 
 # X, Y, WIDTH and HEIGHT of the window's inside on the screen. xdotool's position of a
