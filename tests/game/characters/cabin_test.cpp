@@ -29,14 +29,15 @@ protected:
                                        {{"type", "Cabin"}, {"seat", {0, 40, 0}}}};
                 stand["children"] = {
                     {{"name", "Picture"},
-                     {"components", {{{"type", "Image"}, {"width", 160}, {"height", 80}}}}}};
+                     {"components",
+                      json::array({{{"type", "Image"}, {"width", 160}, {"height", 80}}})}}};
             } else {
                 stand["position"] = {1500 + 100 * s, 0};
             }
             turn[name] = "#" + name;
             wheel["children"].push_back(stand);
         }
-        wheel["components"] = {turn};
+        wheel["components"] = json::array({turn});
         Room room;
         room.extras.push_back(wheel);
         load(room);

@@ -72,8 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The place list leads back to the start menu by a button named after it, exactly.
 TEST_F(Menu, TheListsMenuButtonLoadsTheStartMenu) {
     defineScene("Menu", [] {});
-    for (const auto& [name, scene] : {std::pair{"Menu", "Menu"}, std::pair{"menu", "Selection"},
-                                      std::pair{"Menu ", "Selection"}}) {
+    for (const auto& [button_name, scene] :
+         {std::pair{"Menu", "Menu"}, std::pair{"menu", "Selection"},
+          std::pair{"Menu ", "Selection"}}) {
+        const char* name = button_name;  // a lambda may not capture a structured binding
         defineScene("Selection", [this, name] {
             GameObject& list = object("List");
             list.addComponent<game::Next>();
