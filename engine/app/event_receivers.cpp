@@ -33,14 +33,6 @@ std::string scriptsOf(const ObjectDef& object) {
     return names.empty() ? "no script with operations" : "scripts " + names;
 }
 
-std::string pathOf(const SceneDef& scene, int index) {
-    std::string path = scene.objects[static_cast<std::size_t>(index)].name;
-    for (int p = scene.objects[static_cast<std::size_t>(index)].parent; p >= 0;
-         p = scene.objects[static_cast<std::size_t>(p)].parent)
-        path = scene.objects[static_cast<std::size_t>(p)].name + "/" + path;
-    return path;
-}
-
 }  // namespace
 
 std::vector<ContentIssue> unreceivedAnimationEvents(const SceneDef& scene,

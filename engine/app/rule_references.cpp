@@ -13,14 +13,6 @@ namespace engine {
 
 namespace {
 
-std::string pathOf(const SceneDef& scene, int index) {
-    std::string path = scene.objects[static_cast<std::size_t>(index)].name;
-    for (int p = scene.objects[static_cast<std::size_t>(index)].parent; p >= 0;
-         p = scene.objects[static_cast<std::size_t>(p)].parent)
-        path = scene.objects[static_cast<std::size_t>(p)].name + "/" + path;
-    return path;
-}
-
 // Whether an object other than `self` has this name (or tag).
 bool another(const SceneDef& scene, std::size_t self, const std::string& name, bool tag) {
     for (std::size_t i = 0; i < scene.objects.size(); ++i)

@@ -53,4 +53,13 @@ struct SceneDef {
     std::vector<ObjectDef> objects;
 };
 
+// The object's path from the scene root, "Canvas/Chairs/chair1", for messages.
+inline std::string pathOf(const SceneDef& scene, int index) {
+    std::string path = scene.objects[static_cast<std::size_t>(index)].name;
+    for (int p = scene.objects[static_cast<std::size_t>(index)].parent; p >= 0;
+         p = scene.objects[static_cast<std::size_t>(p)].parent)
+        path = scene.objects[static_cast<std::size_t>(p)].name + "/" + path;
+    return path;
+}
+
 }  // namespace engine
