@@ -6,6 +6,7 @@
 #include "game/activities/drag_items.h"
 #include "game/activities/music_manager.h"
 #include "game/activities/particles.h"
+#include "game/activities/payoff.h"
 #include "game/activities/plant.h"
 #include "game/activities/playing_area.h"
 #include "game/activities/running_bg.h"
@@ -25,6 +26,7 @@ void registerActivityTypes() {
     engine::registerType<Particles>();
     engine::registerType<RunningBg>();
     engine::registerType<Bell>();
+    engine::registerType<Payoff>();
 }
 
 }  // namespace game
