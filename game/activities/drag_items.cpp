@@ -35,7 +35,7 @@ void DragItems::describe(engine::TypeBuilder<DragItems>& t) {
     t.field("shape3", &DragItems::shape3);
     t.field("parent1", &DragItems::parent1).field("parent2", &DragItems::parent2);
     t.field("parent3", &DragItems::parent3);
-    t.field("flour", &DragItems::flour);
+    t.field("flour", &DragItems::flour).field("payoffs", &DragItems::payoffs);
     t.operation("OnBtnCLick", &DragItems::OnBtnCLick);
 }
 
@@ -109,6 +109,7 @@ void DragItems::fillShape(int k) {
     filled.setActive(true);
     filled.getComponent<engine::Image>().setEnabled(true);
     filled.transform().setLocalPosition({0, 0, 0});
+    if (k <= payoffs.size() && payoffs[k - 1].alive()) payoffs[k - 1]->Finish();
 }
 
 }  // namespace game

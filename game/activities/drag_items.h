@@ -3,13 +3,15 @@
 // show there (`CD1`..`CD4`) and leave the shelf, the others go back to it; a button takes
 // the disc out again. Baking: "flour" poured onto the "plate" makes a mixture, and the plate
 // with its mixture pressed onto "shape1".."shape3" fills that shape. Every item goes home
-// when it is let go; the item's own name says which rules are its.
+// when it is let go; the item's own name says which rules are its. Each shape has a cheer
+// of its own (`payoffs`), so the first filling of a shape cheers and a refill does not.
 
 #include "engine/core/describe.h"
 #include "engine/core/events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/render/particles.h"
+#include "game/activities/payoff.h"
 
 namespace game {
 
@@ -26,6 +28,7 @@ public:
     engine::Ref<engine::GameObject> shape1, shape2, shape3;     // the filled shapes
     engine::Ref<engine::GameObject> parent1, parent2, parent3;  // their holders
     engine::Ref<engine::ParticleSystem> flour;                  // the stream of flour
+    engine::RefList<Payoff> payoffs;                            // optional, one per shape
 
     void drag(const engine::PointerEvent& e) override;
     void endDrag(const engine::PointerEvent& e) override;

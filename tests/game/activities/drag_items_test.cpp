@@ -65,13 +65,32 @@ const char* kCake = R"({ "name": "cake", "components": [
     { "type": "Image", "shape": "star", "width": 60, "height": 60, "fill": "#FFD23F",
       "enabled": false } ] })";
 
+// The room with a cheer for the first two shapes and none for the third.
+std::string roomWithCheers() {
+    std::string room = kRoom;
+    const auto insert = [&](const std::string& after, const std::string& text) {
+        const std::size_t at = room.find(after);
+        if (at == std::string::npos) throw std::logic_error("no " + after + " in the room");
+        room.insert(at + after.size(), text);
+    };
+    insert(R"("flour": "Canvas/Kitchen/flour/stream")",
+           R"(, "payoffs": ["Canvas/Kitchen/Cheer 1", "Canvas/Kitchen/Cheer 2"])");
+    for (const char* cheer : {"Cheer 2", "Cheer 1"})
+        insert(R"({ "name": "Kitchen", "position": [250, 150], "children": [)",
+               std::string(R"({ "name": ")") + cheer + R"(", "components": [
+                   { "type": "ParticleSystem", "playOnAwake": false, "loop": false,
+                     "duration": 0.3 },
+                   { "type": "Payoff", "particles": "." } ] },)");
+    return room;
+}
+
 class DragItemsTest : public PlaceTest {
 protected:
-    DragItemsTest() {
+    explicit DragItemsTest(const std::string& room = kRoom) {
         prefab("test disc", kDisc);
         prefab("test mould", kMould);
         prefab("test cake", kCake);
-        load(kRoom);
+        load(room);
     }
     // Which of the four are shown, as "1010".
     std::string shown(const std::string& prefix) {
@@ -163,6 +182,47 @@ TEST_F(DragItemsTest, ThePlateFillsAShapeOnlyWithMixtureAndEachShapeNeedsFlourAg
     dragTo("Canvas/Kitchen/plate", "Canvas/Kitchen/shape3");
     expectFilled(3, false);
     expectFilled(1, false);
+}
+
+class BakingCheers : public DragItemsTest {
+protected:
+    BakingCheers() : DragItemsTest(roomWithCheers()) {}
+    bool cheering(int k) {
+        return find("Canvas/Kitchen/Cheer " + std::to_string(k))
+            .getComponent<ParticleSystem>()
+            .isEmitting();
+    }
+    void bake(int k) {
+        dragTo("Canvas/Kitchen/flour", "Canvas/Kitchen/plate");
+        dragTo("Canvas/Kitchen/plate", "Canvas/Kitchen/shape" + std::to_string(k));
+    }
+};
+
+TEST_F(BakingCheers, AShapeCheersTheFirstTimeItIsBakedAndNeverAgain) {
+    dragTo("Canvas/Kitchen/plate", "Canvas/Kitchen/shape2");  // no mixture: nothing bakes
+    EXPECT_FALSE(cheering(2));
+    bake(2);
+    expectFilled(2, true);
+    EXPECT_TRUE(cheering(2));
+    EXPECT_FALSE(cheering(1));
+    seconds(1);
+    EXPECT_FALSE(cheering(2));
+    bake(2);  // baked again, as the rules say, with no second cheer
+    expectFilled(2, true);
+    EXPECT_FALSE(mixed());
+    EXPECT_FALSE(cheering(2));
+    bake(1);
+    expectFilled(1, true);
+    EXPECT_TRUE(cheering(1));
+    EXPECT_FALSE(cheering(2));
+}
+
+TEST_F(BakingCheers, AShapeWithoutACheerStillBakes) {
+    bake(3);
+    expectFilled(3, true);
+    EXPECT_FALSE(cheering(1) || cheering(2));
+    for (const std::string& line : lines(LogLevel::Debug))
+        EXPECT_FALSE(line.starts_with("missing reference")) << line;
 }
 
 }  // namespace
