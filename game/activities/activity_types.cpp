@@ -1,6 +1,7 @@
 #include "game/activities/activity_types.h"
 
 #include "engine/core/describe.h"
+#include "game/activities/answer_board.h"
 #include "game/activities/bell.h"
 #include "game/activities/dino_scene.h"
 #include "game/activities/drag_items.h"
@@ -27,6 +28,7 @@ void registerActivityTypes() {
     engine::registerType<RunningBg>();
     engine::registerType<Bell>();
     engine::registerType<Payoff>();
+    engine::registerType<AnswerBoard>();
 }
 
 }  // namespace game

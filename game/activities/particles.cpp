@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/event_system.h"
+#include "game/activities/answer_board.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ void Particles::describe(engine::TypeBuilder<Particles>& t) {
     t.field("particle", &Particles::particle).field("sound", &Particles::sound);
     t.field("empty", &Particles::empty).field("tick", &Particles::tick);
     t.field("cross", &Particles::cross).field("zero", &Particles::zero);
+    t.field("board", &Particles::board);
     t.operation("OnBtnPlant", &Particles::OnBtnPlant);
     t.operation("OnBtnCLick", &Particles::OnBtnCLick);
 }
@@ -49,6 +51,7 @@ void Particles::show(Ref<GameObject> Particles::*mark) {
     for (auto each : {&Particles::empty, &Particles::tick, &Particles::cross, &Particles::zero})
         (this->*each)->setActive(each == mark);
     sound->play();
+    if (board.alive()) board->markChanged();
 }
 
 }  // namespace game

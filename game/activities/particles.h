@@ -1,12 +1,15 @@
 #pragma once
 // An answer mark the child taps round: blank, tick, cross, nought and blank again, with a
-// sound at every tap; and a button that plays a particle effect with the same sound.
+// sound at every tap; and a button that plays a particle effect with the same sound. A mark
+// on a board tells the board (`board`, optional) whenever it changed.
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/describe.h"
 #include "engine/render/particles.h"
 
 namespace game {
+
+class AnswerBoard;
 
 class Particles : public engine::Described<Particles> {
 public:
@@ -17,6 +20,7 @@ public:
     engine::Ref<engine::ParticleSystem> particle;
     engine::Ref<engine::AudioSource> sound;
     engine::Ref<engine::GameObject> empty, tick, cross, zero;  // the four marks, one shown
+    engine::Ref<AnswerBoard> board;
 
     void OnBtnPlant();
     void OnBtnCLick();

@@ -1,0 +1,18 @@
+#include "game/activities/answer_board.h"
+
+namespace game {
+
+void AnswerBoard::describe(engine::TypeBuilder<AnswerBoard>& t) {
+    t.field("blanks", &AnswerBoard::blanks).field("payoff", &AnswerBoard::payoff);
+}
+
+void AnswerBoard::markChanged() {
+    bool full = !blanks.empty();
+    for (const auto& blank : blanks) full = full && !blank->activeSelf();
+    if (full)
+        payoff->Finish();
+    else
+        payoff->Rearm();
+}
+
+}  // namespace game
