@@ -12,6 +12,7 @@
 #include "game/activities/playing_area.h"
 #include "game/activities/running_bg.h"
 #include "game/activities/segment_distance_scale.h"
+#include "game/activities/squeaky_toy.h"
 #include "game/activities/water_gun.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void registerActivityTypes() {
     engine::registerType<Bell>();
     engine::registerType<Payoff>();
     engine::registerType<AnswerBoard>();
+    engine::registerType<SqueakyToy>();
 }
 
 }  // namespace game
