@@ -50,6 +50,7 @@ void Plant::describe(engine::TypeBuilder<Plant>& t) {
     t.field("turnip1", &Plant::turnip1).field("tomato1", &Plant::tomato1);
     t.field("capsicum1", &Plant::capsicum1).field("brinjle1", &Plant::brinjle1);
     t.field("seed", &Plant::seed).field("water", &Plant::water);
+    t.field("payoff", &Plant::payoff);
 }
 
 void Plant::beginDrag(const engine::PointerEvent&) {
@@ -99,6 +100,29 @@ void Plant::plantIn(int patch, int vegetable) {
 void Plant::growIn(int patch) {
     for (int v = 0; v < static_cast<int>(kYoung.size()); ++v)
         if ((this->*kYoung[v])[patch]->activeInHierarchy()) showOnly(*this, kGrown, patch, v);
+    checkGarden();
+}
+
+void Plant::checkGarden() {
+    if (!payoff.alive()) return;
+    for (int p = 0; p < static_cast<int>(kPatches.size()); ++p) {
+        if (!grownIn(p)) {
+            payoff->Rearm();
+            return;
+        }
+    }
+    payoff->Finish();
+}
+
+// A list too short for the patch has no grown look there: that patch cannot grow.
+bool Plant::grownIn(int patch) const {
+    for (const Looks Plant::*list : kGrown) {
+        const Looks& looks = this->*list;
+        if (patch >= looks.size()) continue;
+        const GameObject* look = looks[patch].find();
+        if (look && look->activeInHierarchy()) return true;
+    }
+    return false;
 }
 
 void Plant::passThrough(GameObject& other) {

@@ -69,6 +69,12 @@ protected:
             items.push_back(item("seed" + std::to_string(s), -800 + 60 * s));
         for (json& i : items) i["tag"] = "item";
         objects.push_back({{"name", "Items"}, {"id", "Items"}, {"children", items}});
+        if (cheering) {
+            objects.push_back(thing("Payoff", {0, 300},
+                                    {{{"type", "Payoff"}, {"sound", "."}},
+                                     {{"type", "AudioSource"}, {"clip", "tune"}}}));
+            defaults["payoff"] = "#Payoff";
+        }
         DragRoom::load(objects, {{"Plant", defaults}});
     }
 
@@ -91,6 +97,10 @@ protected:
     }
     void sow(int bag, int patch) { putIn("seed" + std::to_string(bag + 1), patch); }
     void water(int patch) { putIn("waterpot", patch); }
+    // The payoff's sound is long: it plays from a cheer until it is stopped.
+    AudioSource& cheer() const { return object("Payoff").getComponent<AudioSource>(); }
+
+    bool cheering = false;  // the garden has a payoff
 };
 
 constexpr int kApple = 0, kCarrot = 1, kTomato = 3, kBrinjal = 5, kNone = -1;
@@ -143,6 +153,25 @@ TEST_F(Garden, TheFourthPatchGrowsLikeTheOthers) {
     sow(kBrinjal, 3);
     water(3);
     EXPECT_EQ(grownIn(3), kBrinjal);
+}
+
+TEST_F(Garden, TheGardenCheersOnceWhenTheLastOfItsFourPatchesGrows) {
+    cheering = true;
+    load();
+    for (int patch = 0; patch < 3; ++patch) {
+        sow(patch, patch);
+        water(patch);
+    }
+    sow(kBrinjal, 3);
+    EXPECT_FALSE(cheer().isPlaying()) << "three patches grown and one sown";
+    water(3);
+    EXPECT_TRUE(cheer().isPlaying());
+    cheer().stop();
+    sow(kCarrot, 0);
+    water(0);
+    water(3);
+    EXPECT_EQ(grownIn(0), kCarrot);
+    EXPECT_FALSE(cheer().isPlaying()) << "the garden was full already: no second cheer";
 }
 
 TEST_F(Garden, OfSeveralYoungPlantsTheLastInTheOrderGrows) {
