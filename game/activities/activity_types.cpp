@@ -2,6 +2,7 @@
 
 #include "engine/core/describe.h"
 #include "game/activities/answer_board.h"
+#include "game/activities/back_to_shelf.h"
 #include "game/activities/bell.h"
 #include "game/activities/dino_scene.h"
 #include "game/activities/drag_items.h"
@@ -31,6 +32,7 @@ void registerActivityTypes() {
     engine::registerType<Payoff>();
     engine::registerType<AnswerBoard>();
     engine::registerType<SqueakyToy>();
+    engine::registerType<BackToShelf>();
 }
 
 }  // namespace game
