@@ -87,9 +87,14 @@ protected:
     ~PlaceButtons() override { Log::remove(log); }
 
     void place(const Layout& setup) {
-        ASSERT_TRUE(scene.load([this, &setup] { build(setup); }));
+        ASSERT_TRUE(scene.load([this, &setup] {
+            build(setup);
+            furnish();
+        }));
         frames(1);
     }
+    // More objects of the place, made with scene.object() while it is built.
+    virtual void furnish() {}
 
     Buttons& script() { return button(firstButton_).getComponent<Buttons>(); }
     GameObject& find(const std::string& path) {
