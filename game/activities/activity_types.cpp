@@ -4,6 +4,7 @@
 #include "game/activities/answer_board.h"
 #include "game/activities/back_to_shelf.h"
 #include "game/activities/bell.h"
+#include "game/activities/car_wash_finish.h"
 #include "game/activities/dino_scene.h"
 #include "game/activities/drag_items.h"
 #include "game/activities/music_manager.h"
@@ -33,6 +34,7 @@ void registerActivityTypes() {
     engine::registerType<AnswerBoard>();
     engine::registerType<SqueakyToy>();
     engine::registerType<BackToShelf>();
+    engine::registerType<CarWashFinish>();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drag_room.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/joints.h"
 #include "engine/render/animator.h"
 #include "engine/render/drawable.h"
@@ -27,11 +28,13 @@ json sprite() {
 struct Wash {
     bool car = true;
     std::vector<Vec2> stains = {kFar, kFar, kFar, kFar, kFar};  // canvas points
+    bool cheer = false;                                         // the car cheers once it is washed
 };
 
 // A car wash of its own: a car with five stains, the hose's start segment (its copies
 // weightless, so they stay where they were built unless pulled), the nozzle and the
-// hose's end piece where a 31st segment would be, under roots named as the nozzle expects.
+// hose's end piece where a 31st segment would be, under roots named as the nozzle expects;
+// asked, the car has its cheer, a payoff with a sound that the car wash's finish calls.
 class CarWash : public DragRoom {
 protected:
     void build(const Wash& w = {}) {
@@ -71,7 +74,15 @@ protected:
         if (w.car) {
             json stainsHolder = {{"name", "Stains"}, {"children", stains}};
             json mask = {{"name", "Mask"}, {"children", json::array({stainsHolder})}};
-            roots.push_back({{"name", "CAR"}, {"scale", 0.01}, {"children", json::array({mask})}});
+            json car = json::array({mask});
+            if (w.cheer) {
+                car.push_back(thing("Cheer", {}, {{{"type", "AudioSource"}, {"clip", "tada"}}}));
+                car.push_back(
+                    thing("Washed", {},
+                          {{{"type", "Payoff"}, {"sound", "#Cheer"}},
+                           {{"type", "CarWashFinish"}, {"hose", "#nozzle"}, {"payoff", "."}}}));
+            }
+            roots.push_back({{"name", "CAR"}, {"scale", 0.01}, {"children", car}});
         }
         content.write("scenes/Wash.json", json{{"objects", roots}});
         ASSERT_TRUE(runtime.loadNow("Wash")) << ::testing::PrintToString(log->texts());
@@ -80,6 +91,7 @@ protected:
 
     game::WaterGun& gun() const { return object("nozzle").getComponent<game::WaterGun>(); }
     bool cleaning() const { return object("nozzle").getComponent<Animator>().getBool("clean"); }
+    bool cheering() const { return object("Cheer").getComponent<AudioSource>().isPlaying(); }
     float opacity(int stain) const {
         return object("stain" + std::to_string(stain)).getComponent<Image>().tint().a;
     }
@@ -240,6 +252,33 @@ TEST_F(CarWash, AStainFadesInElevenStepsOfAFiftiethOfASecondAndStays) {
         EXPECT_NEAR(opacity(1), 1 - i / 10.0f, 1e-5) << "step " << i;
     }
     EXPECT_TRUE(shown("stain1"));
+}
+
+// All five under the water: one is washed every half second, and the fifth makes the car
+// cheer, once, however long the washing goes on. Dirty again (the rules never make it so),
+// the car cheers again when it is clean again.
+TEST_F(CarWash, TheFifthStainWashedCheersOnceUntilTheCarIsDirtyAgain) {
+    build({.stains = {kSplash, kSplash, kSplash, kSplash, kSplash}, .cheer = true});
+    hold();
+    seconds(2.4);
+    EXPECT_TRUE(gun().bStain4);
+    EXPECT_FALSE(gun().bStain5);
+    EXPECT_FALSE(cheering());
+    seconds(0.2);
+    EXPECT_TRUE(cheering());
+    seconds(2);  // longer than the cheer
+    ASSERT_FALSE(cheering());
+    release();
+    hold();
+    seconds(2);
+    EXPECT_FALSE(cheering()) << "a washed car cheers once";
+    gun().bStain3 = false;
+    seconds(0.2);
+    EXPECT_FALSE(cheering());
+    seconds(0.4);
+    EXPECT_TRUE(gun().bStain3);
+    EXPECT_TRUE(cheering());
+    EXPECT_TRUE(missingReferences().empty()) << ::testing::PrintToString(missingReferences());
 }
 
 TEST_F(CarWash, StainsOutOfReachOrCleanedStayAsTheyAre) {
