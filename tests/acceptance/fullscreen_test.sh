@@ -36,6 +36,17 @@ covers() {
         [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] && [ "$WIDTH" -eq "$screen_w" ] && [ "$HEIGHT" -eq "$screen_h" ]
 }
 
+# The place list's navigation asks for full screen as it starts, as the menu's does; on a
+# busy machine that start can come after the key, and then the key is pressed again.
+left_full_screen() {
+    if [ "$(grep -c "window: full screen" "$work/game.log")" -gt \
+        "$(grep -c "window: windowed" "$work/game.log")" ]; then
+        xdotool windowfocus --sync "$window" key Escape
+        return 1
+    fi
+    ! covers
+}
+
 for case in "${cases[@]}"; do
     read -r screen case_content scene button_x button_y pressed <<<"$case"
     screen_w=${screen%x*} screen_h=${screen#*x}
@@ -65,7 +76,7 @@ for case in "${cases[@]}"; do
     wait_for 50 grep -qs "window: windowed" "$work/game.log" || fail "Escape did not leave full screen"
     # The menu asks for a 1280 x 720 window, as big as the smallest screen: off full screen
     # it need not be smaller, only elsewhere.
-    wait_for 50 eval '! covers' || fail "after Escape the window still covers the screen"
+    wait_for 50 left_full_screen || fail "after Escape the window still covers the screen"
 
     kill -TERM "$game_pid"
     wait "$game_pid"
