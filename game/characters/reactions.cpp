@@ -4,7 +4,6 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/drawable.h"
-#include "engine/ui/pointer.h"
 #include "game/characters/cabin.h"
 #include "game/characters/character.h"
 
@@ -117,25 +116,19 @@ void Reactions::frame() {
 }
 
 void Reactions::pointerDown(const engine::PointerEvent&) {
-    pressed_ = true;
-    dragged_ = false;
+    tap_.pressed();
 }
 
 void Reactions::pointerUp(const engine::PointerEvent& e) {
-    // A drag begins only once the finger has moved: a release without one is a tap. The
-    // finger must not have gone off either, as when it drags a thing out of a hand.
-    const engine::Vec2 moved = e.screen - e.pressScreen;
-    constexpr float kSlop = engine::Pointer::kDragThreshold;
-    const bool tap = pressed_ && !dragged_ && moved.x * moved.x + moved.y * moved.y < kSlop * kSlop;
-    pressed_ = dragged_ = false;
-    if (!tap || !character_ || !holds(character_->Parent, slot_ ? &slot_->gameObject() : nullptr))
+    if (!tap_.released(e) || !character_ ||
+        !holds(character_->Parent, slot_ ? &slot_->gameObject() : nullptr))
         return;
     react(Face::Laugh, kLaughFor, "giggle");
     hopAge_ = 0;
 }
 
 void Reactions::beginDrag(const engine::PointerEvent&) {
-    dragged_ = true;
+    tap_.dragged();
     if (lifted_) return;
     lifted_ = true;
     say("whee");

@@ -14,6 +14,7 @@
 #include "engine/core/events.h"
 #include "engine/core/game_object.h"
 #include "engine/render/drawable.h"
+#include "engine/ui/tap.h"
 
 namespace game {
 
@@ -69,8 +70,7 @@ private:
     double nextBlink_ = 3;
     double blinkLeft_ = 0;
     double hopAge_ = -1;
-    bool pressed_ = false;
-    bool dragged_ = false;
+    engine::TapGesture tap_;
     bool lifted_ = false;
 };
 
