@@ -16,7 +16,7 @@ struct Effect {
     std::shared_ptr<const ToneScore> (*score)() = nullptr;  // instead of make, for music
 };
 
-constexpr std::array<Effect, 21> kEffects{{
+constexpr std::array<Effect, 22> kEffects{{
     {"drum", synth::drum},     {"kick", synth::kick},     {"tom", synth::tom},
     {"bongo", synth::bongo},   {"hihat", synth::hihat},   {"snare", synth::snare},
     {"cymbal", synth::cymbal}, {"click", synth::click},   {"pop", synth::pop},
@@ -24,6 +24,7 @@ constexpr std::array<Effect, 21> kEffects{{
     {"swoosh", synth::swoosh}, {"splash", synth::splash}, {"munch", synth::munch},
     {"boing", synth::boing},   {"tada", synth::tada},     {"giggle", synth::giggle},
     {"mmm", synth::mmm},       {"whee", synth::whee},     {"tune", nullptr, synth::tuneScore},
+    {"roar", synth::roar},
 }};
 
 constexpr std::array<std::string_view, kEffects.size()> kEffectNames = [] {

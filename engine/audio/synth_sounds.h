@@ -35,6 +35,7 @@ std::vector<float> tada();
 std::vector<float> giggle();  // the voices, pitched per character by their sources
 std::vector<float> mmm();
 std::vector<float> whee();
+std::vector<float> roar();
 std::vector<float> tune();  // whole, as tuneScore() streams it
 
 // The tune as notes, rendered as it plays (a ToneCursor), sample for sample what tune() holds.

@@ -1,5 +1,5 @@
 // Little voices: a hummed tone with a few vowel-like harmonics. Sources play them at a
-// pitch of their own, so one clip serves a baby, a girl and a boy.
+// pitch of their own, so one clip serves a baby, a girl and a boy. And one big voice.
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +65,28 @@ std::vector<float> whee() {
         out[i] = voiced(partials, hz, 1.0f) * syllable(t, 0.45);
     }
     finish(out, 0.5f);
+    return out;
+}
+
+// A big friendly dinosaur's "rrroar": a low voice rich in overtones that swells, rises
+// and sinks away, rough with a fast flutter and breathy with low noise.
+std::vector<float> roar() {
+    constexpr double kLength = 1.3, kTop = 0.35;  // the voice is highest a third of the way in
+    std::vector<float> out(framesFor(kLength));
+    Oscillator overtones[8];
+    Oscillator flutter;
+    Noise noise(0x90A2);
+    LowPass breath(700);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = timeAt(static_cast<int>(i));
+        const double hz = t < kTop ? 95 + 60 * t / kTop : 155 - 70 * (t - kTop) / (kLength - kTop);
+        float voice = 0;
+        for (int k = 0; k < 8; ++k) voice += overtones[k](hz * (k + 1)) / static_cast<float>(k + 1);
+        const float rough = 0.65f + 0.35f * flutter(27);
+        const double swell = std::min(1.0, t / 0.12) * std::min(1.0, (kLength - t) / 0.6);
+        out[i] = static_cast<float>(swell) * (voice * rough + 1.5f * breath(noise.next()));
+    }
+    finish(out, 0.6f);
     return out;
 }
 

@@ -44,7 +44,8 @@ TEST_P(SynthName, MakesAnAudibleClipThatEndsQuietly) {
 INSTANTIATE_TEST_SUITE_P(Effects, SynthName,
                          ::testing::Values("drum", "kick", "tom", "bongo", "snare", "hihat",
                                            "cymbal", "click", "pop", "chime", "whoosh", "swoosh",
-                                           "tune", "splash", "munch", "ding", "boing", "tada"));
+                                           "tune", "splash", "munch", "ding", "boing", "tada",
+                                           "roar"));
 INSTANTIATE_TEST_SUITE_P(Notes, SynthName,
                          ::testing::Values("C1", "A4", "F#3", "Bb5", "B7", "Db2", "E#4", "Cb7"));
 
@@ -103,8 +104,22 @@ TEST(Synth, DrumHeadsRiseInPitchFromKickToBongo) {
     }
 }
 
+// The dinosaur's roar is a long, low voice: at its highest it is still far under the
+// children's voices (the giggle starts over 500 Hz).
+TEST(Synth, TheRoarIsALongLowVoice) {
+    const ClipResult roar = synthesize("roar");
+    ASSERT_TRUE(roar) << roar.error;
+    EXPECT_GE(roar.clip->seconds(), 1.0f);
+    for (double at : {0.3, 0.4}) {
+        const double hz = testing::estimateFrequency(
+            roar.clip->samples, static_cast<int>(at * kMixRate), kMixRate / 20, kMixRate);
+        EXPECT_GT(hz, 100) << at;
+        EXPECT_LT(hz, 180) << at;
+    }
+}
+
 TEST(Synth, NoiseSoundsAreTheSameEveryTime) {
-    for (const char* name : {"cymbal", "snare", "hihat", "splash", "munch", "whoosh"})
+    for (const char* name : {"cymbal", "snare", "hihat", "splash", "munch", "whoosh", "roar"})
         EXPECT_EQ(synthesize(name).clip->samples, synthesize(name).clip->samples) << name;
 }
 
