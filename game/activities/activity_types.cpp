@@ -16,6 +16,7 @@
 #include "game/activities/segment_distance_scale.h"
 #include "game/activities/squeaky_toy.h"
 #include "game/activities/water_gun.h"
+#include "game/activities/wiggle.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void registerActivityTypes() {
     engine::registerType<SqueakyToy>();
     engine::registerType<BackToShelf>();
     engine::registerType<CarWashFinish>();
+    engine::registerType<Wiggle>();
 }
 
 }  // namespace game
