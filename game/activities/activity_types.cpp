@@ -14,6 +14,7 @@
 #include "game/activities/playing_area.h"
 #include "game/activities/running_bg.h"
 #include "game/activities/segment_distance_scale.h"
+#include "game/activities/skeleton.h"
 #include "game/activities/squeaky_toy.h"
 #include "game/activities/water_gun.h"
 #include "game/activities/wiggle.h"
@@ -37,6 +38,7 @@ void registerActivityTypes() {
     engine::registerType<BackToShelf>();
     engine::registerType<CarWashFinish>();
     engine::registerType<Wiggle>();
+    engine::registerType<Skeleton>();
 }
 
 }  // namespace game
