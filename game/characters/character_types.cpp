@@ -4,6 +4,7 @@
 #include "game/characters/cabin.h"
 #include "game/characters/character.h"
 #include "game/characters/character_selection.h"
+#include "game/characters/outfit.h"
 #include "game/characters/reactions.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void registerCharacterTypes() {
     engine::registerType<Character>();
     engine::registerType<Cabin>();
     engine::registerType<CharacterSelection>();
+    engine::registerType<Outfit>();
     engine::registerType<Reactions>();
     engine::registerType<Mouth>();
 }
