@@ -1,8 +1,8 @@
 #pragma once
 // The dress-up screen's own rows beside CharacterSelection's: the seated figure puts on
 // the face, glasses and hat the standing one just got, the five pants and five pairs of
-// shoes go on both figures, and "no glasses" and "no hat" take them off both. Every
-// button of the screen calls Wear after OnBtnCLick; the selected-button name says which.
+// shoes go on both figures, and "no glasses" and "no hat" take them off both. The buttons
+// of those choices call Wear after OnBtnCLick; the selected-button name says which.
 
 #include "engine/core/describe.h"
 #include "engine/core/game_object.h"
