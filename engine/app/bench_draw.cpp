@@ -19,7 +19,9 @@ namespace engine {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kSettleFrames = 60;  // the scene's start-up is not what a frame costs
+// The scene's start-up is not what a frame costs: draws start 6 s in, as the shots do,
+// after a floor's loading panel has gone.
+constexpr int kSettleFrames = 360;
 
 std::vector<DrawView>& extraViews() {
     static std::vector<DrawView> views;
