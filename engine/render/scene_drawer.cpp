@@ -52,6 +52,24 @@ bool offScreen(const ShapeDef& s, const Placement& at) {
            at.at.y - reach > Camera::kScreenHeight;
 }
 
+// World rotation turns counter-clockwise with y up; the screen's turns clockwise.
+Placement placementOf(const Drawable& drawable, const Transform& transform, const View& view,
+                      bool dimmed) {
+    const Vec3 scale = transform.lossyScale();
+    const float ppu = view.pixelsPerUnit();
+    const Vec2 off = drawable.drawnOffset;
+    return {.at = view.worldToScreen(transform.position() + Vec3{off.x, off.y, 0}),
+            .degrees = -transform.rotation(),
+            .scale = {scale.x * ppu, scale.y * ppu},
+            .tint = dimmed ? drawable.color * Dimming::kDimmed : drawable.color};
+}
+
+bool dimsBelow(const GameObject& object, bool dimmed) {
+    for (const auto& c : object.components())
+        if (const auto* d = dynamic_cast<const Dimming*>(c.get())) dimmed = dimmed || d->dims();
+    return dimmed;
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* target) : painter_(target), cache_(painter_) {}
@@ -60,14 +78,29 @@ void SceneDrawer::drawFrame(const Runtime& runtime, std::span<Overlay* const> ov
     cache_.beginFrame();
     clearDue_ = true;
     const View view = View::main();
-    if (const Scene* scene = runtime.activeScene())
-        for (const GameObject* root : scene->roots()) drawTree(*root, view, false);
-    for (const GameObject* root : runtime.keptScene().roots()) drawTree(*root, view, false);
+    steps_.clear();
+    firstShown_ = 0;
+    const Scene* scene = runtime.activeScene();
+    if (scene)
+        for (const GameObject* root : scene->roots()) listTree(*root, view, false);
+    for (const GameObject* root : runtime.keptScene().roots()) listTree(*root, view, false);
     previous_.reserve(current_.capacity());  // both lists grow together, once
     previous_.swap(current_);
     current_.clear();
+    for (std::size_t i = firstShown_; i < steps_.size(); ++i) drawStep(steps_[i], view);
     clearIfDue();
     for (Overlay* overlay : overlays) overlay->draw(painter_);
+    if (!prepareDue_) return;
+    prepareDue_ = false;
+    std::size_t steps = 0;
+    if (scene)
+        for (const GameObject* root : scene->roots()) steps += prepareTree(*root, view, false);
+    for (const GameObject* root : runtime.keptScene().roots())
+        steps += prepareTree(*root, view, false);
+    // Room for every drawable at once, so one shown later does not grow the lists.
+    steps_.reserve(steps);
+    current_.reserve(steps);
+    previous_.reserve(steps);
 }
 
 void SceneDrawer::clearIfDue() {
@@ -109,40 +142,44 @@ void SceneDrawer::clear() {
     }
 }
 
-// Hierarchy order, each object before its children; a dimming component dims its whole
-// subtree, whether it is enabled or not (a switched-off button is a disabled one).
-void SceneDrawer::drawTree(const GameObject& object, const View& view, bool dimmed) {
-    if (!object.activeInHierarchy()) return;
-    for (const auto& c : object.components())
-        if (const auto* d = dynamic_cast<const Dimming*>(c.get())) dimmed = dimmed || d->dims();
-    drawObject(object, view, dimmed);
-    for (const Transform* child : object.transform().children())
-        drawTree(child->gameObject(), view, dimmed);
+// Whether an opaque fill hides everything drawn before it: it covers the whole screen, or
+// the whole logical screen, outside which nothing but the clear draws.
+bool SceneDrawer::coversView(const SDL_FRect& box) const {
+    int logicalW = 0, logicalH = 0;
+    SDL_RenderGetLogicalSize(target(), &logicalW, &logicalH);
+    if (logicalW <= 0) return coversScreen(box);
+    return box.x <= 0 && box.y <= 0 && box.x + box.w >= float(logicalW) &&
+           box.y + box.h >= float(logicalH);
 }
 
-void SceneDrawer::drawObject(const GameObject& object, const View& view, bool dimmed) {
+// Hierarchy order, each object before its children; a dimming component dims its whole
+// subtree, whether it is enabled or not (a switched-off button is a disabled one).
+void SceneDrawer::listTree(const GameObject& object, const View& view, bool dimmed) {
+    if (!object.activeInHierarchy()) return;
+    dimmed = dimsBelow(object, dimmed);
+    listObject(object, view, dimmed);
+    for (const Transform* child : object.transform().children())
+        listTree(child->gameObject(), view, dimmed);
+}
+
+void SceneDrawer::listObject(const GameObject& object, const View& view, bool dimmed) {
     for (const auto& c : object.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (const auto* d = dynamic_cast<const Drawable*>(c.get()))
-            drawDrawable(*d, object.transform(), view, dimmed);
+            listDrawable(*d, object.transform(), view, dimmed);
         else if (const auto* p = dynamic_cast<const ParticleSystem*>(c.get()))
-            clearIfDue(), p->draw(painter_, view);
+            steps_.push_back({.kind = Step::Kind::Particles, .what = p});
     }
 }
 
-// World rotation turns counter-clockwise with y up; the screen's turns clockwise.
-void SceneDrawer::drawDrawable(const Drawable& drawable, const Transform& transform,
+void SceneDrawer::listDrawable(const Drawable& drawable, const Transform& transform,
                                const View& view, bool dimmed) {
-    const Vec3 scale = transform.lossyScale();
-    const float ppu = view.pixelsPerUnit();
-    const Vec2 off = drawable.drawnOffset;
-    const Placement at{.at = view.worldToScreen(transform.position() + Vec3{off.x, off.y, 0}),
-                       .degrees = -transform.rotation(),
-                       .scale = {scale.x * ppu, scale.y * ppu},
-                       .tint = dimmed ? drawable.color * Dimming::kDimmed : drawable.color};
+    const Placement at = placementOf(drawable, transform, view, dimmed);
     const ShapeDef& shape = drawable.shape;
-    if (shape.kind == ShapeKind::Text) return clearIfDue(), drawText(shape, at);
-    if (shape.kind == ShapeKind::Texture) return clearIfDue(), painter_.draw(shape, at);
+    if (shape.kind == ShapeKind::Text)
+        return steps_.push_back({.kind = Step::Kind::Text, .what = &shape, .at = at});
+    if (shape.kind == ShapeKind::Texture)
+        return steps_.push_back({.kind = Step::Kind::Texture, .what = &shape, .at = at});
     const bool changing = lookChanged(
         drawable, lookHash(shape, appearanceOf(at.scale, at.degrees, at.tint, at.opacity)));
     if (offScreen(shape, at)) return;
@@ -151,12 +188,60 @@ void SceneDrawer::drawDrawable(const Drawable& drawable, const Transform& transf
         if (c.a == 0) return;
         const float w = std::abs(shape.w * at.scale.x), h = std::abs(shape.h * at.scale.y);
         const SDL_FRect box{at.at.x - w / 2, at.at.y - h / 2, w, h};
-        if (clearDue_ && c.a == 255 && coversScreen(box)) clearDue_ = false;
-        clearIfDue();
-        return fillRect(target(), c, box);
+        if (c.a == 255 && coversView(box)) firstShown_ = steps_.size();
+        return steps_.push_back({.kind = Step::Kind::Fill, .box = box, .color = c});
     }
-    clearIfDue();
-    if (changing || !cacheable(shape) || !cache_.draw(shape, at)) painter_.draw(shape, at);
+    const bool cached = !changing && cacheable(shape);
+    steps_.push_back(
+        {.kind = cached ? Step::Kind::Cached : Step::Kind::Direct, .what = &shape, .at = at});
+}
+
+void SceneDrawer::drawStep(const Step& step, const View& view) {
+    const auto& shape = *static_cast<const ShapeDef*>(step.what);
+    switch (step.kind) {
+        case Step::Kind::Fill:
+            if (clearDue_ && step.color.a == 255 && coversScreen(step.box)) clearDue_ = false;
+            clearIfDue();
+            return fillRect(target(), step.color, step.box);
+        case Step::Kind::Particles:
+            clearIfDue();
+            return static_cast<const ParticleSystem*>(step.what)->draw(painter_, view);
+        case Step::Kind::Text:
+            clearIfDue();
+            return drawText(shape, step.at);
+        case Step::Kind::Texture:
+            clearIfDue();
+            return painter_.draw(shape, step.at);
+        case Step::Kind::Cached:
+            clearIfDue();
+            if (!cache_.draw(shape, step.at)) painter_.draw(shape, step.at);
+            return;
+        case Step::Kind::Direct:
+            clearIfDue();
+            return painter_.draw(shape, step.at);
+    }
+}
+
+// Every drawable of the object's subtree, shown or not, gets its picture as it would be
+// drawn now, while the cache has room for it.
+std::size_t SceneDrawer::prepareTree(const GameObject& object, const View& view, bool dimmed) {
+    dimmed = dimsBelow(object, dimmed);
+    std::size_t steps = 0;
+    for (const auto& c : object.components()) {
+        if (dynamic_cast<const ParticleSystem*>(c.get())) ++steps;
+        const auto* d = dynamic_cast<const Drawable*>(c.get());
+        if (d == nullptr) continue;
+        ++steps;
+        const ShapeDef& shape = d->shape;
+        if (shape.kind == ShapeKind::Text || shape.kind == ShapeKind::Texture || !cacheable(shape))
+            continue;
+        const Placement at = placementOf(*d, object.transform(), view, dimmed);
+        if (at.tint.a * at.opacity <= 0 || fillsFaster(shape, at)) continue;
+        cache_.prepare(shape, at);
+    }
+    for (const Transform* child : object.transform().children())
+        steps += prepareTree(child->gameObject(), view, dimmed);
+    return steps;
 }
 
 // Font sizes are in the object's units like every other size: the label is made at its

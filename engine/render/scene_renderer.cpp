@@ -39,6 +39,11 @@ void SceneRenderer::drawOnto(SceneDrawer& drawer) const {
     if (const Runtime* rt = Runtime::current()) drawer.drawFrame(*rt, overlays_);
 }
 
+void SceneRenderer::sceneLoaded() {
+    if (drawer_) drawer_->prepareHidden();
+    invalidate();
+}
+
 void SceneRenderer::draw() {
     if (!drawer_ || !needsRedraw()) return;
     drawnAtChange_ = visibleChangeCount();

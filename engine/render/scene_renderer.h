@@ -49,7 +49,7 @@ public:
     SceneDrawer* drawer() { return drawer_.get(); }
 
     void draw() override;
-    void sceneLoaded() override { invalidate(); }
+    void sceneLoaded() override;
 
 private:
     std::unique_ptr<SceneDrawer> drawer_;

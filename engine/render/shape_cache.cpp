@@ -50,6 +50,11 @@ bool ShapeCache::draw(const ShapeDef& shape, const Placement& at) {
     return true;
 }
 
+void ShapeCache::prepare(const ShapeDef& shape, const Placement& at) {
+    const Appearance look = appearanceOf(at.scale, at.degrees, at.tint, at.opacity);
+    if (!pictures_.contains(KeyView{&shape, look})) make(shape, at, look);
+}
+
 // An opaque pixel blended over the screen, whose alpha is always full, is the same as
 // the pixel copied.
 void ShapeCache::copy(const Picture& picture, SDL_Rect to) const {

@@ -46,6 +46,9 @@ public:
     // (nothing drawn) when it cannot be made or does not fit; the caller draws directly.
     bool draw(const ShapeDef& shape, const Placement& at);
 
+    // Makes the shape's picture for later draws unless it is there or cannot be made.
+    void prepare(const ShapeDef& shape, const Placement& at);
+
     // Whether pictures made from now on are split into opaque bands (on by default).
     void setSplitting(bool on) { splitting_ = on; }
 
