@@ -80,6 +80,7 @@ void PhysicsState::applySettings(Rigidbody2D& rb) {
     b.freezeX = has(c, Constraints::FreezeX);
     b.freezeY = has(c, Constraints::FreezeY);
     b.freezeRotation = has(c, Constraints::FreezeRotation);
+    anyFrozen_ = anyFrozen_ || b.frozen();
     // Box2D fixes rotation itself and keeps the contacts; x and y are held around each step.
     body->SetFixedRotation(b.freezeRotation);
     body->SetGravityScale(b.freezeY ? 0.0f : rb.gravityScale_);

@@ -164,6 +164,7 @@ private:
     b2World world_{{0.0f, -9.81f}};
     b2Body* ground_ = nullptr;
     std::vector<BodySlot> bodies_;
+    bool anyFrozen_ = false;  // a body was ever given a frozen axis: the passes for them run
     std::vector<ColliderSlot> colliders_;
     std::vector<JointSlot> joints_;
     std::vector<int> freeBodies_;

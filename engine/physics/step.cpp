@@ -44,6 +44,7 @@ void zeroFrozenVelocity(b2Body* body, const BodySlot& b) {
 }  // namespace
 
 void PhysicsState::holdFrozen() {
+    if (!anyFrozen_) return;
     for (BodySlot& b : bodies_) {
         if (!b.body || !b.frozen()) continue;
         b.frozenAt = b.body->GetPosition();
@@ -54,6 +55,7 @@ void PhysicsState::holdFrozen() {
 void PhysicsState::restoreFrozen() {
     // The body stays dynamic so its contacts live on; what the step moved along a frozen
     // axis is put back.
+    if (!anyFrozen_) return;
     for (BodySlot& b : bodies_) {
         if (!b.body || !b.frozen()) continue;
         b2Vec2 p = b.body->GetPosition();
