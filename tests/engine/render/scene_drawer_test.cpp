@@ -115,6 +115,46 @@ INSTANTIATE_TEST_SUITE_P(
         Backdrop{"see_through", 12.8f, 0, {0, 0, 1, 0.5f}, {640, 360}, {0.25f, 0.375f, 1}}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// What a fill over the whole screen hides is not drawn at all: a star under it that takes
+// a new look makes no picture for it. The screen shows the same either way; through a
+// letterbox (a logical size) too.
+struct CoverCase {
+    const char* name;
+    float w;  // world units, 100 pixels each
+    Color fill;
+    bool logical;  // drawn through a logical screen size, as in a window
+    bool starDrawn;
+    Color centre;
+    friend void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Cover : public SceneTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(Cover, HidesWhatLiesBeneath) {
+    const CoverCase& c = GetParam();
+    if (c.logical)
+        SDL_RenderSetLogicalSize(target.renderer(), static_cast<int>(Camera::kScreenWidth),
+                                 static_cast<int>(Camera::kScreenHeight));
+    Drawable& star =
+        drawable(object("Star"), {.kind = ShapeKind::Star, .w = 2, .h = 2, .fill = kRed});
+    drawable(object("Cover"), {.kind = ShapeKind::Rect, .w = c.w, .h = 7.2f, .fill = c.fill});
+    draw();
+    const std::uint64_t made = drawer.cache().made();
+    star.setColor({0, 1, 1, 1});  // black on the red star
+    draw();                       // a changing look is drawn directly
+    draw();                       // a settled one gets its picture
+    EXPECT_EQ(drawer.cache().made(), made + (c.starDrawn ? 1 : 0));
+    EXPECT_TRUE(sameRgb(seen({0, 0}), c.centre, 2 / 255.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screen, Cover,
+    ::testing::Values(CoverCase{"opaque", 12.8f, kGreen, false, false, kGreen},
+                      CoverCase{"opaque_letterboxed", 12.8f, kGreen, true, false, kGreen},
+                      CoverCase{"a_pixel_short", 12.79f, kGreen, false, true, kGreen},
+                      CoverCase{"see_through", 12.8f, {0, 0, 1, 0.5f}, false, true, {0, 0, 0.5f}}),
+    [](const auto& c) { return std::string(c.param.name); });
+
 // World rotation turns counter-clockwise with y up; parents move, turn and scale children.
 TEST_F(SceneTest, PlacesShapesByTheirWorldTransformThroughTheCamera) {
     GameObject& turned = object("Turned");

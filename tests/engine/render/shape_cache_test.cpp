@@ -105,6 +105,34 @@ INSTANTIATE_TEST_SUITE_P(
             {1, 1, 1, 0.5f}}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The first frame makes the pictures of what is hidden too, so showing it later makes
+// none; after a load (prepareHidden) the next frame makes those of what was added.
+TEST_F(SceneTest, HiddenShapesGetTheirPicturesWithTheFirstFrame) {
+    const ShapeDef star{.kind = ShapeKind::Star, .w = 0.8f, .h = 0.8f, .fill = {1, 1, 1}};
+    drawable(object("Shown", {-2, 0}), star);
+    GameObject& hidden = object("Hidden", {0, 0});
+    drawable(hidden, {.kind = ShapeKind::Heart, .w = 0.8f, .h = 0.8f, .fill = kBlue});
+    hidden.setActive(false);
+    GameObject& switchedOff = object("Off", {2, 0});
+    drawable(switchedOff, star).color = kGreen;
+    switchedOff.getComponent<SpriteRenderer>().setEnabled(false);
+    draw();
+    EXPECT_EQ(drawer.cache().made(), 3u);
+    hidden.setActive(true);
+    switchedOff.getComponent<SpriteRenderer>().setEnabled(true);
+    draw();
+    EXPECT_EQ(drawer.cache().made(), 3u) << "shown later, already made";
+    EXPECT_TRUE(sameRgb(seen({0, 0}), kBlue));
+    EXPECT_TRUE(sameRgb(seen({2, 0}), kGreen));
+
+    GameObject& added = object("Added", {0, 2});
+    drawable(added, star).color = kBlue;
+    added.setActive(false);
+    drawer.prepareHidden();
+    draw();
+    EXPECT_EQ(drawer.cache().made(), 4u);
+}
+
 TEST_F(SceneTest, MovingShapesKeepTheirPictures) {
     std::vector<GameObject*> shapes;
     for (int i = 0; i < 5; ++i) {
