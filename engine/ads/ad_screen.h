@@ -44,6 +44,7 @@ public:
     void advance(double dt);
 
     void draw(Painter& painter) override;
+    bool coversScreen() const override { return full_.has_value(); }  // its opaque panel
     bool capture(PointerPhase phase, int pointer, Vec2 screen) override;
 
 private:

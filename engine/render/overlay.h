@@ -11,6 +11,9 @@ class Overlay {
 public:
     virtual ~Overlay() = default;
     virtual void draw(Painter& painter) = 0;
+    // Whether what it draws now hides the whole logical screen with opaque colour (a
+    // full-screen ad): the scene beneath is then not drawn at all.
+    virtual bool coversScreen() const { return false; }
 };
 
 }  // namespace engine

@@ -87,6 +87,8 @@ void SceneDrawer::drawFrame(const Runtime& runtime, std::span<Overlay* const> ov
     previous_.reserve(current_.capacity());  // both lists grow together, once
     previous_.swap(current_);
     current_.clear();
+    for (const Overlay* overlay : overlays)
+        if (overlay->coversScreen()) firstShown_ = steps_.size();
     for (std::size_t i = firstShown_; i < steps_.size(); ++i) drawStep(steps_[i], view);
     clearIfDue();
     for (Overlay* overlay : overlays) overlay->draw(painter_);

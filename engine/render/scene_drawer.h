@@ -8,7 +8,8 @@
 // cache.
 //
 // A frame is first listed, then drawn from its last opaque fill over the whole screen
-// (a full-screen panel's backdrop): nothing listed before it would show. The first frame
+// (a full-screen panel's backdrop): nothing listed before it would show, nor anything
+// at all under an overlay that covers the screen. The first frame
 // after a load also makes the pictures of what is hidden or switched off for now (a
 // face's blink, a panel not yet opened), so showing them later makes no new picture, and
 // sizes the lists for all of them.

@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "engine/core/type_info.h"
+#include "engine/render/overlay.h"
+#include "engine/render/painter.h"
 #include "tests/engine/render/scene_fixture.h"
 
 namespace enginetest {
@@ -154,6 +156,31 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverCase{"a_pixel_short", 12.79f, kGreen, false, true, kGreen},
                       CoverCase{"see_through", 12.8f, {0, 0, 1, 0.5f}, false, true, {0, 0, 0.5f}}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// An overlay that covers the screen (a full-screen ad) hides the whole scene from drawing.
+TEST_F(SceneTest, ACoveringOverlayHidesTheScene) {
+    struct Panel : Overlay {
+        bool covers = true;
+        void draw(Painter& painter) override {
+            painter.draw({.kind = ShapeKind::Rect, .w = 1280, .h = 720, .fill = kGreen},
+                         {.at = {640, 360}});
+        }
+        bool coversScreen() const override { return covers; }
+    } panel;
+    Overlay* const overlays[] = {&panel};
+    Drawable& star =
+        drawable(object("Star"), {.kind = ShapeKind::Star, .w = 2, .h = 2, .fill = {1, 1, 1}});
+    for (const bool covers : {true, false}) {
+        panel.covers = covers;
+        drawer.drawFrame(rt, overlays);
+        const std::uint64_t made = drawer.cache().made();
+        star.setColor(covers ? kRed : kBlue);
+        drawer.drawFrame(rt, overlays);
+        drawer.drawFrame(rt, overlays);
+        EXPECT_EQ(drawer.cache().made(), made + (covers ? 0 : 1)) << covers;
+        EXPECT_TRUE(sameRgb(seen({0, 0}), kGreen));
+    }
+}
 
 // World rotation turns counter-clockwise with y up; parents move, turn and scale children.
 TEST_F(SceneTest, PlacesShapesByTheirWorldTransformThroughTheCamera) {
