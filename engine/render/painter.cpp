@@ -62,8 +62,26 @@ void Painter::draw(const ShapeDef& shape, const Placement& at) {
     }
 }
 
+// An opaque rectangle square to the screen with its edges on pixel edges covers the same
+// pixels filled as drawn as two triangles, and a fill is many times quicker.
+bool Painter::filledAsRect(const ShapeDef& shape, const Placement& at) {
+    if (shape.kind != ShapeKind::Rect || at.degrees != 0 || hasOutline(shape) || replacing_)
+        return false;
+    const SDL_Color c = toSdlColor(shape.fill, at.tint, at.opacity);
+    if (c.a != 255) return false;
+    const float w = std::abs(shape.w * at.scale.x), h = std::abs(shape.h * at.scale.y);
+    if (w < 1 || h < 1) return false;  // SDL fills at least a pixel
+    const SDL_FRect box{at.at.x - w / 2, at.at.y - h / 2, w, h};
+    for (const float edge : {box.x, box.y, box.w, box.h})
+        if (edge != std::floor(edge)) return false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &box);
+    return true;
+}
+
 void Painter::drawPolygon(const ShapeDef& shape, const Placement& at) {
-    if (shape.w <= 0 || shape.h <= 0) return;
+    if (shape.w <= 0 || shape.h <= 0 || filledAsRect(shape, at)) return;
     const Affine screen = Affine::place(at.at, at.degrees, at.scale);
     ring_.clear();
     appendBoundary(ring_, shape, std::max(std::abs(at.scale.x), std::abs(at.scale.y)));

@@ -41,6 +41,7 @@ public:
 
 private:
     void drawPolygon(const ShapeDef& shape, const Placement& at);
+    bool filledAsRect(const ShapeDef& shape, const Placement& at);
     void drawFigure(const ShapeDef& shape, const Placement& at);
     void drawText(const ShapeDef& shape, const Placement& at);
 
