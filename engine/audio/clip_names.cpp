@@ -1,6 +1,5 @@
 #include "engine/audio/clip_names.h"
 
-#include <algorithm>
 #include <system_error>
 
 #include "engine/audio/synth.h"
@@ -9,11 +8,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFilePrefix = "file:";
-
-bool isSynthName(std::string_view name) {
-    const auto effects = effectNames();
-    return noteFrequency(name) || std::find(effects.begin(), effects.end(), name) != effects.end();
-}
 
 std::string fileProblem(std::string_view relative, const std::filesystem::path& contentRoot) {
     const std::filesystem::path path = std::filesystem::path(relative).lexically_normal();

@@ -15,6 +15,8 @@ class ToneScore;
 namespace engine::synth {
 
 std::vector<float> piano(double hz);
+std::vector<float> xylophone(double hz);  // a struck bar
+std::vector<float> bell(double hz);       // a hand bell
 std::vector<float> drum();
 std::vector<float> kick();
 std::vector<float> tom();
@@ -40,6 +42,9 @@ std::vector<float> tune();  // whole, as tuneScore() streams it
 
 // The tune as notes, rendered as it plays (a ToneCursor), sample for sample what tune() holds.
 std::shared_ptr<const ToneScore> tuneScore();
+// The loop of disc 0..3 of the disc player, as notes.
+std::shared_ptr<const ToneScore> discScore(int disc);
+
 // The loudest sample of the tune's notes summed, before scaling.
 inline constexpr float kTuneLoudest = 0x1.04bfbap+1f;  // 2.0371010
 
