@@ -1,5 +1,6 @@
 #include "engine/audio/audio_engine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/sdl_audio_device.h"
@@ -41,9 +42,11 @@ void AudioEngine::play(SourceId source, const std::shared_ptr<const Clip>& clip,
                        float pitch, bool loop) {
     Source* state = find(source);
     if (!state || !clip) return;
-    const Command command = commands::play(source, clip.get(), volume, pitch, loop);
+    const float sane = saneVolume(volume);
+    const float level = state->music ? musicLevel_ : 1.0f;
+    const Command command = commands::play(source, clip.get(), sane * level, pitch, loop);
     if (!sendClip(command, clip)) return;
-    state->volume = command.volume;
+    state->volume = sane;
     state->pitch = command.pitch;
     state->clock.start(clip->seconds(), command.pitch, loop);
 }
@@ -52,7 +55,7 @@ void AudioEngine::playOneShot(SourceId source, const std::shared_ptr<const Clip>
                               float volume) {
     const Source* state = find(source);
     if (!state || !clip) return;
-    sendClip(commands::playOneShot(source, clip.get(), volume, state->volume, state->pitch), clip);
+    sendClip(commands::playOneShot(source, clip.get(), volume, heard(*state), state->pitch), clip);
 }
 
 void AudioEngine::stop(SourceId source) {
@@ -63,9 +66,10 @@ void AudioEngine::stop(SourceId source) {
 
 void AudioEngine::setVolume(SourceId source, float volume) {
     Source* state = find(source);
-    const Command command = commands::setVolume(source, volume);
-    if (!state || !send(command)) return;
-    state->volume = command.volume;
+    if (!state) return;
+    const float sane = saneVolume(volume);
+    if (!send(commands::setVolume(source, state->music ? sane * musicLevel_ : sane))) return;
+    state->volume = sane;
 }
 
 void AudioEngine::setPitch(SourceId source, float pitch) {
@@ -82,6 +86,18 @@ void AudioEngine::setLoop(SourceId source, bool loop) {
     state->clock.loop = loop;
 }
 
+void AudioEngine::setMusic(SourceId source, bool music) {
+    Source* state = find(source);
+    if (!state || state->music == music) return;
+    state->music = music;
+    send(commands::setVolume(source, heard(*state)));
+}
+
+void AudioEngine::setDucking(SourceId source, float level) {
+    if (Source* state = find(source))
+        state->ducking = std::isfinite(level) ? std::clamp(level, 0.0f, 1.0f) : 1.0f;
+}
+
 bool AudioEngine::isPlaying(SourceId source) const {
     const auto found = sources_.find(source);
     return found != sources_.end() && found->second.clock.playing;
@@ -91,7 +107,21 @@ void AudioEngine::update(float dt) {
     if (!std::isfinite(dt) || dt < 0) dt = 0;
     device_->update(dt);
     for (auto& [id, state] : sources_) state.clock.advance(dt);
+    glideMusic(dt);
     collectReleased();
+}
+
+void AudioEngine::glideMusic(float dt) {
+    float target = 1;
+    for (const auto& [id, state] : sources_)
+        if (state.clock.playing) target = std::min(target, state.ducking);
+    const float step = dt / kDuckGlide;
+    const float level = target < musicLevel_ ? std::max(target, musicLevel_ - step)
+                                             : std::min(target, musicLevel_ + step);
+    if (level == musicLevel_) return;
+    musicLevel_ = level;
+    for (const auto& [id, state] : sources_)
+        if (state.music) send(commands::setVolume(id, heard(state)));
 }
 
 AudioEngine::Source* AudioEngine::find(SourceId source) {

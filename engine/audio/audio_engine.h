@@ -47,6 +47,13 @@ public:
     // Whether the main voice is still sounding, by simulated time.
     bool isPlaying(SourceId source) const;
 
+    // Music sources sound lower while a ducking source's main voice plays: at the lowest
+    // level of those playing, gliding there and back over kDuckGlide seconds.
+    static constexpr float kDuckGlide = 0.3f;
+    void setMusic(SourceId source, bool music);
+    void setDucking(SourceId source, float level);  // 0..1 of the music's volume; 1: none
+    float musicLevel() const { return musicLevel_; }
+
     // Once per frame: advances the silent device and the main-side clocks, and lets go
     // of clips the mixer has finished with.
     void update(float dt);
@@ -63,10 +70,16 @@ private:
     struct Source {
         float volume = 1;
         float pitch = 1;
+        bool music = false;
+        float ducking = 1;
         PlaybackClock clock;
     };
 
     Source* find(SourceId source);
+    float heard(const Source& state) const {
+        return state.music ? state.volume * musicLevel_ : state.volume;
+    }
+    void glideMusic(float dt);
     bool send(const Command& command);
     bool sendClip(const Command& command, const std::shared_ptr<const Clip>& clip);
     void collectReleased();
@@ -76,6 +89,7 @@ private:
     std::unordered_map<SourceId, Source> sources_;
     SourceId nextSource_ = 1;
     bool warnedFull_ = false;
+    float musicLevel_ = 1;
     std::unique_ptr<AudioDevice> device_;   // last, so it stops before the rest goes
     SilentDevice* silentDevice_ = nullptr;  // device_, when it is the silent one
 };

@@ -12,7 +12,11 @@ void AudioSource::describe(TypeBuilder<AudioSource>& t) {
         .field("pitch", &AudioSource::pitch_)
         .range(0.1, 10)
         .field("loop", &AudioSource::loop_)
-        .field("playOnAwake", &AudioSource::playOnAwake_);
+        .field("playOnAwake", &AudioSource::playOnAwake_)
+        .field("playOnEnable", &AudioSource::playOnEnable_)
+        .field("music", &AudioSource::music_)
+        .field("duckMusic", &AudioSource::duckMusic_)
+        .range(0, 1);
 }
 
 void AudioSource::play() {
@@ -62,7 +66,7 @@ void AudioSource::onEnable() {
     if (!system) return;
     // Made now, while the scene loads, rather than on the first tap.
     if (!clip_.empty()) system->clip(clip_, gameObject());
-    if (first && playOnAwake_) play();
+    if ((first && playOnAwake_) || playOnEnable_) play();
 }
 
 void AudioSource::onDisable() {
@@ -87,6 +91,8 @@ AudioSystem* AudioSource::ready() {
 // One-shots take the source's volume and pitch, so a new source starts with ours.
 void AudioSource::makeSource(AudioSystem& system) {
     source_.value = system.createSource();
+    if (music_) system.engine().setMusic(source_.value, true);
+    if (duckMusic_ < 1) system.engine().setDucking(source_.value, duckMusic_);
     if (volume_ != 1) system.engine().setVolume(source_.value, volume_);
     if (pitch_ != 1) system.engine().setPitch(source_.value, pitch_);
 }

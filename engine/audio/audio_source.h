@@ -2,7 +2,8 @@
 // A sound source on an object. `clip` names what play() plays: a synth name ("C4",
 // "drum", "click", "tune") or "file:sounds/x.wav" under the content folder. The source
 // exists from the first time the component is enabled on an active object until the
-// object is destroyed; going inactive or disabled stops it. Without a current
+// object is destroyed; going inactive or disabled stops it. A `music` source (the place
+// music) sounds lower while a source whose `duckMusic` is under 1 plays. Without a current
 // AudioSystem every call is silent.
 
 #include <string>
@@ -38,6 +39,7 @@ public:
     const std::string& clip() const { return clip_; }
     void setClip(std::string name) { clip_ = std::move(name); }  // heard from the next play()
     bool playOnAwake() const { return playOnAwake_; }
+    bool playOnEnable() const { return playOnEnable_; }
 
 protected:
     void onEnable() override;
@@ -53,6 +55,9 @@ private:
     float pitch_ = 1;
     bool loop_ = false;
     bool playOnAwake_ = false;
+    bool playOnEnable_ = false;  // every time it is enabled, not only the first
+    bool music_ = false;         // lowered while a ducking source plays
+    float duckMusic_ = 1;        // while this plays, music sounds at this share; 1: as it is
     // A copy is a new object: it makes its own source and plays on its own awake.
     NoCopy<SourceId> source_;
     NoCopy<bool> enabledBefore_;

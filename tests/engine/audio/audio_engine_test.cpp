@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/audio/mixer.h"
+#include "engine/audio/silent_device.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -92,6 +93,54 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"restarted", 1, false, 20,
                  [](AudioEngine& a, SourceId s) { a.play(s, constantClip(0.41)); }, 45}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Hears the last mixed sample of each frame.
+class LastSample : public MixListener {
+public:
+    void heard(const float* stereo, int frames) override {
+        if (frames > 0) last = stereo[2 * frames - 2];
+    }
+    float last = 0;
+};
+
+// A disc on the player lowers the place music while it plays; the music, its volume
+// changes and its one-shots included, comes back up once the disc stops or runs out.
+TEST_F(SilentAudio, MusicSinksWhileADuckingSourcePlaysAndComesBackAfter) {
+    LastSample ear;
+    ASSERT_TRUE(audio.listen(&ear));
+    const SourceId music = audio.createSource(), disc = audio.createSource();
+    const SourceId other = audio.createSource();  // neither music nor ducking
+    audio.setMusic(music, true);
+    audio.setDucking(disc, 0.25f);
+    audio.play(music, constantClip(20, 0.1f), 0.5f, 1, true);
+    frames(2);
+    EXPECT_NEAR(ear.last, 0.05f, 1e-5f);
+
+    audio.play(disc, constantClip(20, 0), 1, 1, true);
+    frames(1);
+    EXPECT_GT(audio.musicLevel(), 0.25f) << "glides rather than jumps";
+    EXPECT_LT(audio.musicLevel(), 1.0f);
+    frames(30);
+    EXPECT_FLOAT_EQ(audio.musicLevel(), 0.25f);
+    EXPECT_NEAR(ear.last, 0.0125f, 1e-5f);
+    audio.setVolume(music, 0.8f);
+    audio.play(other, constantClip(20, 0.1f), 0.5f, 1, true);
+    frames(1);
+    EXPECT_NEAR(ear.last, 0.02f + 0.05f, 1e-5f) << "music ducked, the other source not";
+    audio.stop(other);
+
+    audio.stop(disc);
+    frames(30);
+    EXPECT_FLOAT_EQ(audio.musicLevel(), 1);
+    EXPECT_NEAR(ear.last, 0.08f, 1e-5f);
+
+    audio.play(disc, constantClip(0.2, 0));  // runs out by itself
+    frames(9);
+    EXPECT_LT(audio.musicLevel(), 0.75f);
+    frames(40);
+    EXPECT_FLOAT_EQ(audio.musicLevel(), 1);
+    audio.listen(nullptr);
+}
 
 TEST_F(SilentAudio, OneShotsDoNotCountAsTheSourcePlaying) {
     const SourceId source = audio.createSource();
