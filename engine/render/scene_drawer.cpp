@@ -64,10 +64,16 @@ Placement placementOf(const Drawable& drawable, const Transform& transform, cons
             .tint = dimmed ? drawable.color * Dimming::kDimmed : drawable.color};
 }
 
+// An object's own dimming components decide for its subtree; without one it keeps its
+// parent's.
 bool dimsBelow(const GameObject& object, bool dimmed) {
+    bool own = false, ownDims = false;
     for (const auto& c : object.components())
-        if (const auto* d = dynamic_cast<const Dimming*>(c.get())) dimmed = dimmed || d->dims();
-    return dimmed;
+        if (const auto* d = dynamic_cast<const Dimming*>(c.get())) {
+            own = true;
+            ownDims = ownDims || d->dims();
+        }
+    return own ? ownDims : dimmed;
 }
 
 }  // namespace
@@ -155,7 +161,9 @@ bool SceneDrawer::coversView(const SDL_FRect& box) const {
 }
 
 // Hierarchy order, each object before its children; a dimming component dims its whole
-// subtree, whether it is enabled or not (a switched-off button is a disabled one).
+// subtree, whether it is enabled or not (a switched-off button is a disabled one). One that
+// does not dim lights its subtree again: a working button on a locked one (the lock on
+// its item) shows that it works.
 void SceneDrawer::listTree(const GameObject& object, const View& view, bool dimmed) {
     if (!object.activeInHierarchy()) return;
     dimmed = dimsBelow(object, dimmed);

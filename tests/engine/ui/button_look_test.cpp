@@ -59,6 +59,28 @@ INSTANTIATE_TEST_SUITE_P(
         LockCase{"not_interactable", [](Button& b, bool locked) { b.interactable = !locked; }}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A working button on a locked one, as a lock on its item, keeps its colours; what lies
+// below it dims again under a locked one of its own.
+TEST_F(SceneTest, AWorkingButtonOnALockedOneKeepsItsColours) {
+    GameObject& item = object("item");
+    drawable<Image>(item, square(kWhite, 4));
+    Button& itemButton = item.addComponent<Button>();
+    GameObject& lock = object("lock", {1, 0}, &item);
+    drawable<Image>(lock, square(kRed, 1));
+    Button& lockButton = lock.addComponent<Button>();
+    drawable(object("sign", {0, 0}, &lock), square(kBlue, 0.4f));
+    itemButton.setEnabled(false);
+    draw();
+    EXPECT_TRUE(sameRgb(seen({-1, 0}), kWhite * Dimming::kDimmed)) << "the locked item";
+    EXPECT_TRUE(sameRgb(seen({1.3f, 0}), kRed)) << "the working lock";
+    EXPECT_TRUE(sameRgb(seen({1, 0}), kBlue)) << "a picture on the lock";
+
+    lockButton.interactable = false;
+    draw();
+    EXPECT_TRUE(sameRgb(seen({1.3f, 0}), kRed * Dimming::kDimmed));
+    EXPECT_TRUE(sameRgb(seen({1, 0}), kBlue * Dimming::kDimmed));
+}
+
 // A label on a switched-off button dims like its shapes.
 TEST_F(SceneTest, TextOnALockedButtonDims) {
     GameObject& sign = object("sign");
