@@ -2,6 +2,7 @@
 // a hand bell, both played by note name ("xylophone C5", "bell G5").
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/audio/synth_dsp.h"
@@ -20,8 +21,9 @@ constexpr std::array<Partial, 4> kHandBell{{{1, 1}, {2.76, 0.45f}, {4.1, 0.2f}, 
 
 }  // namespace
 
+// Clips are kept once made: each lasts as long as it is heard and no longer.
 std::vector<float> xylophone(double hz) {
-    std::vector<float> out(framesFor(0.8));
+    std::vector<float> out(framesFor(0.6));
     addTone(out, 0, hz, 0.8, 1.0f, kBar);
     Noise noise(static_cast<std::uint32_t>(hz * 10));
     LowPass soften(4000);
@@ -32,8 +34,12 @@ std::vector<float> xylophone(double hz) {
 }
 
 std::vector<float> bell(double hz) {
-    std::vector<float> out(framesFor(2.4));
+    std::vector<float> out(framesFor(1.8));
     addTone(out, 0, hz, 4.0, 1.0f, kHandBell);
+    // Damped by hand over its last moments rather than ringing on in memory.
+    const int damp = framesFor(0.4), from = static_cast<int>(out.size()) - damp;
+    for (int i = 0; i < damp; ++i)
+        out[from + i] *= static_cast<float>(0.5 + 0.5 * std::cos(kTwoPi * 0.5 * i / damp));
     finish(out, 0.4f);
     return out;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/audio/tone_score.h"
 #include "pitch_estimate.h"
+#include "spectrum.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Effects, SynthName,
                                            "roar"));
 INSTANTIATE_TEST_SUITE_P(Notes, SynthName,
                          ::testing::Values("C1", "A4", "F#3", "Bb5", "B7", "Db2", "E#4", "Cb7"));
+INSTANTIATE_TEST_SUITE_P(KeyVoices, SynthName,
+                         ::testing::Values("xylophone C4", "xylophone F6", "bell C5", "bell B7"));
 
 TEST(Synth, RejectsUnknownNamesAndListsTheValidOnes) {
     for (const char* name : {"", "H4", "C8", "C0", "C#", "c4", "Cx4", "C#44", "A4 ", "drums",
@@ -137,6 +140,41 @@ TEST(Synth, TheTuneLoopsWithoutASeam) {
     EXPECT_LE(bend(s[n - 2], s[n - 1], s[0]), sharpest);
     EXPECT_LE(bend(s[n - 1], s[0], s[1]), sharpest);
     EXPECT_GT(peak(s, n - kMixRate / 2), 0.01f);  // still sounding into the loop point
+}
+
+// The disc player's tunes: short loops kept as notes (the samples of four would be
+// megabytes), each seamless, and each its own tune rather than another's notes.
+TEST(Synth, EachDiscPlaysAShortSeamlessLoopOfItsOwn) {
+    std::vector<std::vector<int>> melodies;
+    for (const char* name : {"disc1", "disc2", "disc3", "disc4"}) {
+        const ClipResult disc = synthesize(name);
+        ASSERT_TRUE(disc) << disc.error;
+        ASSERT_TRUE(disc.clip->score) << name;
+        EXPECT_TRUE(disc.clip->samples.empty()) << name;
+        EXPECT_GE(disc.clip->seconds(), 4.0f) << name;
+        EXPECT_LE(disc.clip->seconds(), 12.0f) << name;
+        const std::vector<float> s = samplesOf(*disc.clip);
+        EXPECT_GT(peak(s), 0.2f) << name;
+        EXPECT_LE(peak(s), 0.8f) << name;
+        const auto bend = [](float before, float at, float after) {
+            return std::fabs(after - 2 * at + before);
+        };
+        float sharpest = 0;
+        for (std::size_t i = 1; i + 1 < s.size(); ++i)
+            sharpest = std::max(sharpest, bend(s[i - 1], s[i], s[i + 1]));
+        const std::size_t n = s.size();
+        EXPECT_LE(bend(s[n - 2], s[n - 1], s[0]), sharpest) << name;
+        EXPECT_LE(bend(s[n - 1], s[0], s[1]), sharpest) << name;
+        // The loudest pitch of each tenth of the first second: the tune's outline.
+        std::vector<int> melody;
+        for (int at = 0; at < 10; ++at)
+            melody.push_back(static_cast<int>(
+                std::lround(12 * std::log2(testing::strongestBetween(s, at * kMixRate / 10,
+                                                                     kMixRate / 10, 150, 2000) /
+                                           440.0))));
+        for (const std::vector<int>& other : melodies) EXPECT_NE(melody, other) << name;
+        melodies.push_back(melody);
+    }
 }
 
 // The music plays for as long as a child does: a tune of half a minute or more, whose

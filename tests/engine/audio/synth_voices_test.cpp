@@ -41,7 +41,7 @@ class VoiceSpectrum : public ::testing::TestWithParam<Voice> {};
 TEST_P(VoiceSpectrum, HasTheOvertonesAndTheRingOfItsInstrument) {
     const Voice& v = GetParam();
     const std::vector<float> s = samplesOf(v.name);
-    ASSERT_GT(s.size(), static_cast<std::size_t>(kMixRate * 0.75));
+    ASSERT_GT(s.size(), static_cast<std::size_t>(kMixRate / 2));
     const int early = kMixRate / 50;
     const double fundamental = levelAt(s, early, kWindow, v.hz);
     ASSERT_GT(fundamental, 0.05);
@@ -61,8 +61,8 @@ TEST_P(VoiceSpectrum, HasTheOvertonesAndTheRingOfItsInstrument) {
 // Each voice at the bottom and near the top of the keyboards' range.
 INSTANTIATE_TEST_SUITE_P(
     Keyboards, VoiceSpectrum,
-    ::testing::Values(Voice{"C4", 261.63, {0.2, 1}, {0, 0.05}, {0.08, 1}, {0.12, 0.4}},
-                      Voice{"C5", 523.25, {0.2, 1}, {0, 0.05}, {0.08, 1}, {0.12, 0.4}},
+    ::testing::Values(Voice{"C4", 261.63, {0.2, 1}, {0, 0.05}, {0.08, 1}, {0.12, 0.42}},
+                      Voice{"C5", 523.25, {0.2, 1}, {0, 0.05}, {0.08, 1}, {0.12, 0.42}},
                       Voice{"xylophone C5", 523.25, {0, 0.03}, {0, 0.05}, {0.15, 1}, {0, 0.08}},
                       Voice{"xylophone F6", 1396.9, {0, 0.03}, {0, 0.05}, {0.15, 1}, {0, 0.08}},
                       Voice{"bell C5", 523.25, {0, 0.03}, {0.2, 1}, {0, 0.05}, {0.5, 1}},

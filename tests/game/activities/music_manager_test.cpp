@@ -256,14 +256,23 @@ protected:
     int music = 0;  // the place's background tune
 };
 
-TEST_F(ShippedMusicRoom, G1AndMusic1SoundOverEachOtherOnTheFirstSource) {
+// The xylophone and the bells have managers of their own, for voices of their own: the
+// xylophone's keys share its one source, each bell has its own.
+TEST_F(ShippedMusicRoom, XylophoneKeysSoundOverEachOtherOnItsOneSource) {
+    auto& xylophone =
+        find("Canvas/Front/Instruments/Keyboards/Xylophone").getComponent<game::MusicManager>();
+    auto& bells =
+        find("Canvas/Front/Instruments/Keyboards/Bells").getComponent<game::MusicManager>();
     click("G1");
     click("G2");
     click("music1");
     EXPECT_EQ(notes(), 3) << "a later note cuts no earlier one off";
-    manager().Piano[0]->stop();
+    xylophone.Piano[0]->stop();
     frames(1);
-    EXPECT_EQ(notes(), 0) << "all three were on the first source";
+    EXPECT_EQ(notes(), 1) << "both bars were on the xylophone's source";
+    bells.Piano[0]->stop();
+    frames(1);
+    EXPECT_EQ(notes(), 0) << "the bell on the first bell's";
 }
 
 TEST_F(ShippedMusicRoom, EveryInstrumentAnswersAFinger) {
