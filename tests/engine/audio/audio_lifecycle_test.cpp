@@ -99,6 +99,35 @@ TEST_F(AudioLifecycleTest, PlayOnAwakePlaysAsTheSceneLoads) {
     EXPECT_FALSE(source("Off").isPlaying());
 }
 
+// A disc shown on its player: it plays every time it is shown, not only the first, and
+// the place music sinks under it until it is hidden again.
+TEST_F(AudioLifecycleTest, ASourceThatPlaysOnEnableLowersTheMusicWhileItIsShown) {
+    load([&] {
+        AudioSource& music = sound("Music", kLong);
+        music.setLoop(true);
+        setField(music, "playOnAwake", true);
+        setField(music, "music", true);
+        AudioSource& disc = sound("Disc", kLong);
+        disc.setLoop(true);
+        setField(disc, "playOnEnable", true);
+        setField(disc, "duckMusic", 0.25f);
+        disc.gameObject().setActive(false);
+    });
+    seconds(0.1);
+    ASSERT_FLOAT_EQ(level(), kLongLevel);
+    for (int shown = 1; shown <= 2; ++shown) {
+        find("Disc").setActive(true);
+        seconds(0.5);
+        EXPECT_TRUE(source("Disc").isPlaying()) << "shown " << shown;
+        EXPECT_FLOAT_EQ(level(), kLongLevel * (1 + 0.25f)) << "shown " << shown;
+        find("Disc").setActive(false);
+        seconds(0.5);
+        EXPECT_FALSE(source("Disc").isPlaying());
+        EXPECT_FLOAT_EQ(level(), kLongLevel);
+    }
+    EXPECT_FLOAT_EQ(source("Music").volume(), 1) << "the music keeps its own volume";
+}
+
 TEST_F(AudioLifecycleTest, DestroyingAnObjectFreesTheSourcesOfItsWholeTree) {
     std::shared_ptr<Component> held;
     load([&] {
