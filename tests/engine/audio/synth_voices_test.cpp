@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -52,10 +53,9 @@ TEST_P(VoiceSpectrum, HasTheOvertonesAndTheRingOfItsInstrument) {
     within("octave", levelAt(s, early, kWindow, 2 * v.hz) / fundamental, v.second);
     within("2.76 x", levelAt(s, early, kWindow, 2.76 * v.hz) / fundamental, v.bellish);
     within("twelfth", levelAt(s, early, kWindow, 3 * v.hz) / fundamental, v.twelfth);
-    const double later = s.size() >= static_cast<std::size_t>(kMixRate / 2 + kWindow)
-                             ? levelAt(s, kMixRate / 2, kWindow, v.hz)
-                             : 0.0;
-    within("left after 0.5 s", later / fundamental, v.left);
+    std::vector<float> heard = s;  // silence once the clip is over
+    heard.resize(std::max(heard.size(), static_cast<std::size_t>(kMixRate / 2 + kWindow)));
+    within("left after 0.5 s", levelAt(heard, kMixRate / 2, kWindow, v.hz) / fundamental, v.left);
 }
 
 // Each voice at the bottom and near the top of the keyboards' range.

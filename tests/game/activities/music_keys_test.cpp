@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -87,8 +88,9 @@ TEST_F(PlaceTest, TheKeyboardsOfTheMusicRoomSpeakInVoicesOfTheirOwn) {
     struct Heard {
         double octave, left;
     };
-    auto hear = [](const std::vector<float>& s) {
+    auto hear = [](std::vector<float> s) {
         using engine::testing::levelAt;
+        s.resize(std::max(s.size(), static_cast<std::size_t>(kMixRate)));  // silence after
         const double hz = 523.25, early = levelAt(s, kMixRate / 50, kMixRate / 5, hz);
         return Heard{levelAt(s, kMixRate / 50, kMixRate / 5, 2 * hz) / early,
                      levelAt(s, kMixRate / 2, kMixRate / 5, hz) / early};
