@@ -17,7 +17,9 @@ namespace engine {
 class Mixer {
 public:
     static constexpr int kVoices = 64;
-    static constexpr int kCursors = 8;  // scores playing at once; one more does not start
+    // Scores playing at once (the music, a disc, the notes of two keyboards ringing); one
+    // more does not start.
+    static constexpr int kCursors = 32;
 
     explicit Mixer(ReleaseQueue& released) : released_(released) {}
     Mixer(const Mixer&) = delete;

@@ -38,7 +38,7 @@ constexpr std::array<Effect, 26> kEffects{{
 
 struct KeyVoice {
     std::string_view name;
-    std::vector<float> (*make)(double hz);
+    std::shared_ptr<const ToneScore> (*score)(double hz);
 };
 
 constexpr std::array<KeyVoice, 2> kKeyVoices{
@@ -114,7 +114,7 @@ ClipResult synthesize(std::string_view name) {
     if (const std::optional<float> hz = noteFrequency(name)) {
         clip.samples = synth::piano(*hz);
     } else if (const auto key = keyNote(name)) {
-        clip.samples = key->first->make(key->second);
+        clip.score = key->first->score(key->second);
     } else {
         for (const Effect& effect : kEffects) {
             if (effect.name != name) continue;

@@ -15,8 +15,6 @@ class ToneScore;
 namespace engine::synth {
 
 std::vector<float> piano(double hz);
-std::vector<float> xylophone(double hz);  // a struck bar
-std::vector<float> bell(double hz);       // a hand bell
 std::vector<float> drum();
 std::vector<float> kick();
 std::vector<float> tom();
@@ -42,6 +40,10 @@ std::vector<float> tune();  // whole, as tuneScore() streams it
 
 // The tune as notes, rendered as it plays (a ToneCursor), sample for sample what tune() holds.
 std::shared_ptr<const ToneScore> tuneScore();
+// A struck bar and a hand bell, as notes.
+std::shared_ptr<const ToneScore> xylophone(double hz);
+std::shared_ptr<const ToneScore> bell(double hz);
+
 // The loop of disc 0..3 of the disc player, as notes.
 std::shared_ptr<const ToneScore> discScore(int disc);
 

@@ -49,8 +49,6 @@ INSTANTIATE_TEST_SUITE_P(Effects, SynthName,
                                            "roar"));
 INSTANTIATE_TEST_SUITE_P(Notes, SynthName,
                          ::testing::Values("C1", "A4", "F#3", "Bb5", "B7", "Db2", "E#4", "Cb7"));
-INSTANTIATE_TEST_SUITE_P(KeyVoices, SynthName,
-                         ::testing::Values("xylophone C4", "xylophone F6", "bell C5", "bell B7"));
 
 TEST(Synth, RejectsUnknownNamesAndListsTheValidOnes) {
     for (const char* name : {"", "H4", "C8", "C0", "C#", "c4", "Cx4", "C#44", "A4 ", "drums",

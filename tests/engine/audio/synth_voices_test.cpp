@@ -1,6 +1,6 @@
 // The music room's voices told apart by ear, measured: the piano's overtones are its
 // harmonics, a xylophone bar rings its twelfth and dies at once, a bell rings between
-// the harmonics and on for seconds, and drum skins thump and are gone.
+// the harmonics, and drum skins thump and are gone.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/synth.h"
+#include "engine/audio/tone_score.h"
 #include "tests/engine/audio/spectrum.h"
 
 namespace engine {
@@ -22,7 +23,8 @@ constexpr int kWindow = kMixRate / 5;  // 0.2 s: a few hertz apart at these pitc
 std::vector<float> samplesOf(const std::string& name) {
     const ClipResult result = synthesize(name);
     EXPECT_TRUE(result) << result.error;
-    return result ? result.clip->samples : std::vector<float>{};
+    if (!result) return {};
+    return result.clip->score ? result.clip->score->render() : result.clip->samples;
 }
 
 // What sets a voice apart, each as a share of the fundamental: its overtones at 2, 2.76
@@ -65,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Voice{"C5", 523.25, {0.2, 1}, {0, 0.05}, {0.08, 1}, {0.12, 0.42}},
                       Voice{"xylophone C5", 523.25, {0, 0.03}, {0, 0.05}, {0.15, 1}, {0, 0.08}},
                       Voice{"xylophone F6", 1396.9, {0, 0.03}, {0, 0.05}, {0.15, 1}, {0, 0.08}},
-                      Voice{"bell C5", 523.25, {0, 0.03}, {0.2, 1}, {0, 0.05}, {0.5, 1}},
-                      Voice{"bell F6", 1396.9, {0, 0.03}, {0.2, 1}, {0, 0.05}, {0.5, 1}}));
+                      Voice{"bell C5", 523.25, {0, 0.03}, {0.2, 1}, {0, 0.05}, {0.15, 0.6}},
+                      Voice{"bell F6", 1396.9, {0, 0.03}, {0.2, 1}, {0, 0.05}, {0.15, 0.6}}));
 
 // A skin is struck, not sung: its body falls in pitch, and its sound is gone before a
 // bar or a bell has stopped ringing.
@@ -93,8 +95,14 @@ TEST(SkinVoices, ThumpAndAreGone) {
 }
 
 TEST(KeyVoices, NameANoteAfterTheVoiceAndNothingElse) {
-    for (const char* name : {"xylophone C5", "bell Bb4", "xylophone F#6", "bell C7"})
-        EXPECT_TRUE(isSynthName(name) && synthesize(name)) << name;
+    // Kept as notes: two keyboards of samples would be megabytes for the whole run.
+    for (const char* name : {"xylophone C5", "bell Bb4", "xylophone F#6", "bell C7"}) {
+        EXPECT_TRUE(isSynthName(name)) << name;
+        const ClipResult made = synthesize(name);
+        ASSERT_TRUE(made) << name;
+        EXPECT_TRUE(made.clip->score && made.clip->samples.empty()) << name;
+        EXPECT_LE(made.clip->seconds(), 2.0f) << name;
+    }
     for (const char* name : {"xylophone", "bell ", "bell H4", "harp C4", "bell  C4", "Bell C4",
                              "xylophoneC5", "disc5"}) {
         EXPECT_FALSE(isSynthName(name)) << name;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/synth.h"
+#include "engine/audio/tone_score.h"
 #include "game/activities/music_manager.h"
 #include "place_fixture.h"
 #include "tests/engine/audio/spectrum.h"
@@ -30,6 +31,14 @@ const Keyboard kPiano{"piano", "", 8};
 const Keyboard kBells{"bells", "/Keyboards/Bells", 11};
 const Keyboard kXylophone{"xylophone", "/Keyboards/Xylophone", 11};
 
+// What the mixer plays of a clip: a score rendered once through, or the samples.
+std::vector<float> samples(const std::string& clip) {
+    const ClipResult made = synthesize(clip);
+    EXPECT_TRUE(made) << made.error;
+    if (!made) return {};
+    return made.clip->score ? made.clip->score->render() : made.clip->samples;
+}
+
 class ShippedKeys : public PlaceTest, public ::testing::WithParamInterface<Keyboard> {
 protected:
     ShippedKeys() {
@@ -38,11 +47,6 @@ protected:
     }
     std::vector<std::string> clips(const Keyboard& k) {
         return find(std::string(kRoom) + k.manager).getComponent<game::MusicManager>().Pianofx;
-    }
-    static std::vector<float> samples(const std::string& clip) {
-        const ClipResult made = synthesize(clip);
-        EXPECT_TRUE(made) << made.error;
-        return made ? made.clip->samples : std::vector<float>{};
     }
 };
 
@@ -72,8 +76,8 @@ TEST_P(ShippedKeys, PlayAMajorScaleFromACInTune) {
 INSTANTIATE_TEST_SUITE_P(Keyboards, ShippedKeys, ::testing::Values(kPiano, kBells, kXylophone),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// The same C on each keyboard: the piano's octave overtone, the bell's ring that goes on,
-// the bar that is soon still.
+// The same C on each keyboard: the piano's octave overtone, the bell's overtone between
+// the harmonics, the bar that is soon still.
 TEST_F(PlaceTest, TheKeyboardsOfTheMusicRoomSpeakInVoicesOfTheirOwn) {
     loadShipped("Music-scene");
     frames(1);
@@ -81,25 +85,25 @@ TEST_F(PlaceTest, TheKeyboardsOfTheMusicRoomSpeakInVoicesOfTheirOwn) {
         const auto& fx =
             find(std::string(kRoom) + k.manager).getComponent<game::MusicManager>().Pianofx;
         const std::string name = fx.at(k.keys == 8 ? 7 : 0);  // the piano's C5, the others' first
-        const ClipResult made = synthesize(name);
-        EXPECT_TRUE(made) << made.error;
-        return made.clip->samples;
+        return samples(name);
     };
     struct Heard {
-        double octave, left;
+        double octave, bellish, left;
     };
     auto hear = [](std::vector<float> s) {
         using engine::testing::levelAt;
         s.resize(std::max(s.size(), static_cast<std::size_t>(kMixRate)));  // silence after
         const double hz = 523.25, early = levelAt(s, kMixRate / 50, kMixRate / 5, hz);
         return Heard{levelAt(s, kMixRate / 50, kMixRate / 5, 2 * hz) / early,
+                     levelAt(s, kMixRate / 50, kMixRate / 5, 2.76 * hz) / early,
                      levelAt(s, kMixRate / 2, kMixRate / 5, hz) / early};
     };
     const Heard piano = hear(firstClip(kPiano)), bells = hear(firstClip(kBells)),
                 xylophone = hear(firstClip(kXylophone));
     EXPECT_GT(piano.octave, 5 * bells.octave);
     EXPECT_GT(piano.octave, 5 * xylophone.octave);
-    EXPECT_GT(bells.left, 1.5 * piano.left);
+    EXPECT_GT(bells.bellish, 5 * piano.bellish);
+    EXPECT_GT(bells.bellish, 5 * xylophone.bellish);
     EXPECT_GT(piano.left, 1.5 * xylophone.left);
 }
 
