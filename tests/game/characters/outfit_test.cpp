@@ -6,74 +6,38 @@
 #include <string>
 #include <vector>
 
+#include "dress_up_room.h"
 #include "game/activities/place_fixture.h"
 
 namespace gametest {
 namespace {
 
-struct List {
-    const char* field;
-    int size;
-};
-// The lists in the field order of the script; `pantsSeated` may be short.
-std::vector<List> lists(int pantsSeated) {
+// The lists in the field order of the script, each named after its field; `pantsSeated`
+// may be short.
+std::vector<LookList> lists(int pantsSeated) {
     return {{"expressionsitting", 5}, {"glasses", 10}, {"glassessitting", 10},        {"hat", 11},
             {"hatsitting", 11},       {"pants", 5},    {"pantssitting", pantsSeated}, {"shoes", 5},
             {"shoessitting", 5}};
 }
 
-// Every list's element 0 shown and the rest hidden, and a 50 px button for every name
-// that calls Wear, with names that look like choices but are none.
+// A button for every name that calls Wear, with names that look like choices but are none.
 std::string dressUp(int pantsSeated = 5) {
     const std::vector<std::string> names{
         "normal", "smile",  "sad",       "glasses4",   "glasses10", "hat2",       "hat11",
         "pants3", "pants5", "shoes5",    "no glasses", "no hat",    "shoes icon", "hat icon",
         "pants6", "pants0", "glasses04", "hat12",      "no shoes",  "shirt3"};
-    std::string buttons;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const int x = -560 + 80 * static_cast<int>(i % 14), y = 280 - 80 * static_cast<int>(i / 14);
-        buttons += std::string(i ? ",\n" : "") + R"({ "name": ")" + names[i] +
-                   R"(", "position": [)" + std::to_string(x) + ", " + std::to_string(y) +
-                   R"(], "components": [
-          { "type": "Image", "shape": "rect", "width": 50, "height": 50, "fill": "#808080" },
-          { "type": "Button", "onClick": [ { "target": "Dress-up", "call": "Wear" } ] } ] })";
-    }
-    std::string groups, fields;
-    for (const List& list : lists(pantsSeated)) {
-        std::string children, paths;
-        for (int i = 0; i < list.size; ++i) {
-            children += std::string(i ? ", " : "") + R"({ "name": ")" + std::to_string(i) +
-                        R"(", "active": )" + (i == 0 ? "true" : "false") + " }";
-            paths += std::string(i ? ", " : "") + "\"Looks/" + list.field + "/" +
-                     std::to_string(i) + "\"";
-        }
-        fields += std::string(", \"") + list.field + "\": [" + paths + "]";
-        groups += std::string(groups.empty() ? "" : ", ") + R"({ "name": ")" + list.field +
-                  R"(", "children": [ )" + children + " ] }";
-    }
-    return R"({ "objects": [
-      { "prefab": "camera" },
-      { "name": "Canvas", "scale": 0.0138889, "children": [ )" +
-           buttons + R"( ] },
-      { "name": "Looks", "children": [ )" +
-           groups + R"( ] },
-      { "name": "Dress-up", "components": [ { "type": "Outfit")" +
-           fields + R"( } ] } ] })";
+    std::string fields;
+    for (const LookList& list : lists(pantsSeated))
+        fields += ", \"" + list.name + "\": " + pathList(lookPaths(list));
+    return dressUpRoom(names, 14, "Wear", lists(pantsSeated), "Outfit", fields);
 }
 
 class OutfitTest : public PlaceTest {
 protected:
     // Per list, the elements shown, as "0" or "6" or "" (none).
     std::vector<std::string> shown(int pantsSeated = 5) {
-        std::vector<std::string> out;
-        for (const List& list : lists(pantsSeated)) {
-            std::string on;
-            for (int i = 0; i < list.size; ++i)
-                if (active(std::string("Looks/") + list.field + "/" + std::to_string(i)))
-                    on += (on.empty() ? "" : " ") + std::to_string(i);
-            out.push_back(on);
-        }
-        return out;
+        return shownLooks(lists(pantsSeated),
+                          [this](const std::string& path) { return active(path); });
     }
 };
 
