@@ -9,10 +9,7 @@ void AnswerBoard::describe(engine::TypeBuilder<AnswerBoard>& t) {
 void AnswerBoard::markChanged() {
     bool full = !blanks.empty();
     for (const auto& blank : blanks) full = full && !blank->activeSelf();
-    if (full)
-        payoff->Finish();
-    else
-        payoff->Rearm();
+    payoff->reached(full);
 }
 
 }  // namespace game

@@ -14,10 +14,7 @@ void CarWashFinish::frame() {
     if (!gun || !cheer) return;
     const bool washed =
         gun->bStain1 && gun->bStain2 && gun->bStain3 && gun->bStain4 && gun->bStain5;
-    if (washed)
-        cheer->Finish();
-    else
-        cheer->Rearm();
+    cheer->reached(washed);
 }
 
 }  // namespace game

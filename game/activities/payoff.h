@@ -26,6 +26,9 @@ public:
 
     void Finish();
     void Rearm();
+    // For an activity that looks at its goal after every change: Finish() while it holds,
+    // Rearm() while it does not.
+    void reached(bool goal) { goal ? Finish() : Rearm(); }
     bool finished() const { return finished_; }
 
 private:

@@ -105,13 +105,9 @@ void Plant::growIn(int patch) {
 
 void Plant::checkGarden() {
     if (!payoff.alive()) return;
-    for (int p = 0; p < static_cast<int>(kPatches.size()); ++p) {
-        if (!grownIn(p)) {
-            payoff->Rearm();
-            return;
-        }
-    }
-    payoff->Finish();
+    bool full = true;
+    for (int p = 0; p < static_cast<int>(kPatches.size()); ++p) full = full && grownIn(p);
+    payoff->reached(full);
 }
 
 // A list too short for the patch has no grown look there: that patch cannot grow.

@@ -20,10 +20,7 @@ void Skeleton::frame() {
     if (outlines_.empty() || !payoff.alive()) return;
     bool filled = true;
     for (const engine::Image* outline : outlines_) filled = filled && outline->enabled();
-    if (filled)
-        payoff->Finish();
-    else
-        payoff->Rearm();
+    payoff->reached(filled);
 }
 
 }  // namespace game
