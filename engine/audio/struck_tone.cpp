@@ -6,30 +6,39 @@
 
 namespace engine::synth {
 
-// Four rings' phasors and fades side by side, turned together with the same arithmetic
-// as Ring::next, so the compiler can run the lanes in parallel.
+namespace {
+// Two doubles in one register, each worked on alone with IEEE arithmetic: the same
+// results as one at a time, twice as many per instruction.
+using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+}  // namespace
+
+// Eight rings' phasors and fades side by side, turned together with the same arithmetic
+// as Ring::next: their chains of multiplies overlap instead of each waiting on its own.
 struct RingLanes {
-    static constexpr std::size_t kLanes = 4;
-    std::array<double, kLanes> c{}, s{}, fade{}, turnCos{}, turnSin{}, shrink{};
+    static constexpr std::size_t kPairs = 4;
+    static constexpr std::size_t kLanes = 2 * kPairs;
+    std::array<Pair, kPairs> c{}, s{}, fade{}, turnCos{}, turnSin{}, shrink{};
 
     void load(std::size_t lane, const Ring& ring) {
-        c[lane] = ring.c_;
-        s[lane] = ring.s_;
-        fade[lane] = ring.fade_;
-        turnCos[lane] = ring.turnCos_;
-        turnSin[lane] = ring.turnSin_;
-        shrink[lane] = ring.shrink_;
+        const std::size_t pair = lane / 2, half = lane % 2;
+        c[pair][half] = ring.c_;
+        s[pair][half] = ring.s_;
+        fade[pair][half] = ring.fade_;
+        turnCos[pair][half] = ring.turnCos_;
+        turnSin[pair][half] = ring.turnSin_;
+        shrink[pair][half] = ring.shrink_;
     }
     void store(std::size_t lane, Ring& ring, int samples) const {
-        ring.c_ = c[lane];
-        ring.s_ = s[lane];
-        ring.fade_ = fade[lane];
+        const std::size_t pair = lane / 2, half = lane % 2;
+        ring.c_ = c[pair][half];
+        ring.s_ = s[pair][half];
+        ring.fade_ = fade[pair][half];
         ring.age_ += samples;
     }
     void turn(int times) {
         for (int t = 0; t < times; ++t) {
-            for (std::size_t j = 0; j < kLanes; ++j) {
-                const double nextS = s[j] * turnCos[j] + c[j] * turnSin[j];
+            for (std::size_t j = 0; j < kPairs; ++j) {
+                const Pair nextS = s[j] * turnCos[j] + c[j] * turnSin[j];
                 c[j] = c[j] * turnCos[j] - s[j] * turnSin[j];
                 s[j] = nextS;
                 fade[j] *= shrink[j];
@@ -38,7 +47,7 @@ struct RingLanes {
     }
 };
 
-// Four at a time, the longest first, so rings of about the same count share a pass;
+// Eight at a time, the longest first, so rings of about the same count share a pass;
 // each pass runs to its shortest ring's count and finishes the rest alone.
 void Ring::skip(std::span<Ring> rings, std::span<const int> samples) {
     std::vector<std::size_t> order(rings.size());
