@@ -35,7 +35,9 @@ void NetworkThread::post(double delay, std::function<void()> job) {
         jobs_.push_back({nowLocked() + delay, posted_++, std::move(job)});
         std::push_heap(jobs_.begin(), jobs_.end(), later<Job, Job>);
     }
-    wake_.notify_all();
+    // A stepped thread runs nothing until the main loop opens a window (runDue wakes it
+    // then); waking it for every request of a scene's load only costs switches.
+    if (clock_ == NetworkClock::Realtime) wake_.notify_all();
 }
 
 bool NetworkThread::runDue(double now, std::chrono::milliseconds timeout) {
