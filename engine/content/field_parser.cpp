@@ -88,27 +88,28 @@ std::string rangeText(const FieldInfo& f) {
     return "from " + number(f.range->min) + " to " + number(f.range->max);
 }
 
-// The error for a number out of the field's range, or empty.
+// The error for a number out of the field's range, or empty. The value is described only
+// for an error: every field of every scene passes through here at each load.
 std::string rangeFault(const FieldInfo& f, const json& v) {
-    const std::string found = ", found " + describeJson(v);
+    auto found = [&] { return ", found " + describeJson(v); };
     switch (f.kind) {
         case FieldKind::Int:
             if (!v.is_number_integer()) return "";
-            return inRange(f, v) ? "" : "expected a number " + rangeText(f) + found;
+            return inRange(f, v) ? "" : "expected a number " + rangeText(f) + found();
         case FieldKind::Float:
             if (!v.is_number()) return "";
-            return inRange(f, v) ? "" : "expected a number " + rangeText(f) + found;
+            return inRange(f, v) ? "" : "expected a number " + rangeText(f) + found();
         case FieldKind::FloatList:
             if (!v.is_array()) return "";
             for (const auto& n : v)
                 if (n.is_number() && !inRange(f, n))
-                    return "expected numbers " + rangeText(f) + found;
+                    return "expected numbers " + rangeText(f) + found();
             return "";
         case FieldKind::Vec3:
             if (!v.is_array() || v.size() < 2 || v.size() > 3) return "";
             for (const auto& n : v)
                 if (n.is_number() && !inRange(f, n))
-                    return "expected [x, y, z] each " + rangeText(f) + found;
+                    return "expected [x, y, z] each " + rangeText(f) + found();
             return "";
         default:
             return "";
