@@ -19,8 +19,8 @@ protected:
             "Down", {0, -20},
             {{{"type", "Button"}, {"onClick", {{{"target", "#Teddy"}, {"call", "Squeak"}}}}}});
         down["active"] = false;
-        down["children"] = {
-            thing("Look", {}, {{{"type", "Image"}, {"width", 120}, {"height", 90}}})};
+        down["children"] =
+            json::array({thing("Look", {}, {{{"type", "Image"}, {"width", 120}, {"height", 90}}})});
         json objects = {
             thing("Teddy", {0, 0},
                   {{{"type", "Image"}, {"width", 90}, {"height", 120}, {"raycastTarget", false}},
