@@ -166,7 +166,9 @@ void Character::passThrough(engine::GameObject& other) {
 
 // Slide: the slide's animation shows the ride while the character waits hidden at the
 // slide's end; the operation shows it again. The rider on the ride wears this
-// character's look.
+// character's look. The end is a place among the free characters: one that joined a
+// layer in the same step (dropped between the sandbox and a slide) leaves it, or it
+// would come out that far from the layer instead, off the screen.
 void Character::slide(const engine::Ref<engine::GameObject>& ride, Vec3 at,
                       std::string_view operation, double seconds) {
     gameObject().setActive(false);
@@ -174,6 +176,7 @@ void Character::slide(const engine::Ref<engine::GameObject>& ride, Vec3 at,
     if (const auto* own = gameObject().findComponent<engine::Image>();
         own && own->shape.kind == engine::ShapeKind::Figure)
         dressFigures(ride->transform(), own->shape.palette);
+    toParent();
     transform().setLocalPosition(at);
     invoke(operation, seconds);
 }
