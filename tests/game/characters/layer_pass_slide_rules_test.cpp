@@ -164,6 +164,20 @@ TEST_P(SlideRules, TheSlideHidesTheCharacterForTheRideAndShowsItAtTheEnd) {
     EXPECT_LT(at("girl3").localPosition().y, rule.end.y) << "free again, it falls";
 }
 
+// Dropped onto a layer and a slide at once, it joins the layer first; the slide's end is
+// still a place among the free characters, not that far from the layer.
+TEST_P(SlideRules, TheSlideTakesTheCharacterOffALayerItJoinedOnTheSameDrop) {
+    const SlideRule& rule = GetParam();
+    load(Room{}.obstacle("layer").obstacle(rule.name));
+    carry("girl3", screenOfCanvas(kStage + Vec2{0, 80}));
+    release();
+    waitUntilShown(false);
+    ASSERT_FALSE(object("girl3").activeSelf());
+    EXPECT_EQ(parentOf("girl3"), "Free");
+    EXPECT_EQ(at("girl3").localPosition(), rule.end);
+    EXPECT_EQ(at("layer").childCount(), 0);
+}
+
 // The ride draws the child who slides, not a stand-in: its figures wear the child's look.
 TEST_P(SlideRules, TheRideWearsTheLookOfTheChildWhoSlides) {
     const SlideRule& rule = GetParam();
