@@ -207,7 +207,10 @@ void SceneDrawer::listDrawable(const Drawable& drawable, const Transform& transf
 }
 
 void SceneDrawer::drawStep(const Step& step, const View& view) {
-    const auto& shape = *static_cast<const ShapeDef*>(step.what);
+    // A fill has no shape: `what` is read only by the kinds that have one.
+    const auto shape = [&step]() -> const ShapeDef& {
+        return *static_cast<const ShapeDef*>(step.what);
+    };
     switch (step.kind) {
         case Step::Kind::Fill:
             if (clearDue_ && step.color.a == 255 && coversScreen(step.box)) clearDue_ = false;
@@ -218,17 +221,17 @@ void SceneDrawer::drawStep(const Step& step, const View& view) {
             return static_cast<const ParticleSystem*>(step.what)->draw(painter_, view);
         case Step::Kind::Text:
             clearIfDue();
-            return drawText(shape, step.at);
+            return drawText(shape(), step.at);
         case Step::Kind::Texture:
             clearIfDue();
-            return painter_.draw(shape, step.at);
+            return painter_.draw(shape(), step.at);
         case Step::Kind::Cached:
             clearIfDue();
-            if (!cache_.draw(shape, step.at)) painter_.draw(shape, step.at);
+            if (!cache_.draw(shape(), step.at)) painter_.draw(shape(), step.at);
             return;
         case Step::Kind::Direct:
             clearIfDue();
-            return painter_.draw(shape, step.at);
+            return painter_.draw(shape(), step.at);
     }
 }
 
