@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/painter.h"
+#include "engine/render/shape_cache.h"
 
 namespace engine {
 
@@ -35,6 +36,13 @@ ShapeDef text(const char* words, float size, Color ink) {
 
 Placement at(Vec2 centre) {
     return {.at = centre};
+}
+
+// A part that keeps its look is drawn once and then only copied, as the scene's shapes
+// are: the big card costs far more to draw than to copy. The parts sit on whole pixels,
+// where the copy looks the same as the shape drawn.
+void still(Painter& painter, ShapeCache& cache, const ShapeDef& shape, Vec2 centre) {
+    if (!cache.draw(shape, at(centre))) painter.draw(shape, at(centre));
 }
 
 constexpr const char* kBadge = "Ad";
@@ -74,24 +82,25 @@ AdArt::AdArt()
     closeDisc_.outlineWidth = 6;
 }
 
-void AdArt::banner(Painter& painter, const ScreenRect& rect) {
+void AdArt::banner(Painter& painter, ShapeCache& cache, const ScreenRect& rect) {
     bannerBack_.w = rect.w;
     bannerBack_.h = rect.h;
-    painter.draw(bannerBack_, at(rect.centre()));
-    painter.draw(bannerStar_, at({rect.x + 28, rect.y + rect.h / 2}));
+    still(painter, cache, bannerBack_, rect.centre());
+    still(painter, cache, bannerStar_, {rect.x + 28, rect.y + rect.h / 2});
     painter.draw(bannerText_, at(rect.centre()));
 }
 
-void AdArt::fullScreen(Painter& painter, FullScreenKind kind, double seconds, double progress) {
-    painter.draw(panel_, at({640, 360}));
-    painter.draw(card_, at({640, 380}));
+void AdArt::fullScreen(Painter& painter, ShapeCache& cache, FullScreenKind kind, double seconds,
+                       double progress) {
+    painter.draw(panel_, at({640, 360}));  // a plain fill, quicker than any copy
+    still(painter, cache, card_, {640, 380});
     // In the card's top left corner, clear of the title and the close button.
-    painter.draw(badge_, at({335, 215}));
+    still(painter, cache, badge_, {335, 215});
     painter.draw(badgeText_, at({335, 215}));
     painter.draw(title_[static_cast<int>(kind)], at({660, 250}));
     sun(painter, {640, 430}, seconds);
-    if (kind == FullScreenKind::Rewarded) progressBar(painter, progress);
-    closeButton(painter);
+    if (kind == FullScreenKind::Rewarded) progressBar(painter, cache, progress);
+    closeButton(painter, cache);
 }
 
 void AdArt::sun(Painter& painter, Vec2 centre, double seconds) {
@@ -102,11 +111,11 @@ void AdArt::sun(Painter& painter, Vec2 centre, double seconds) {
     painter.draw(sunDisc_, at(where));
 }
 
-void AdArt::progressBar(Painter& painter, double progress) {
+void AdArt::progressBar(Painter& painter, ShapeCache& cache, double progress) {
     const ScreenRect bar = progressBarRect();
     barBack_.w = bar.w;
     barBack_.h = bar.h;
-    painter.draw(barBack_, at(bar.centre()));
+    still(painter, cache, barBack_, bar.centre());
     const float filled = bar.w * static_cast<float>(std::clamp(progress, 0.0, 1.0));
     if (filled < bar.h) return;  // a rounded bar shorter than it is high looks broken
     barFill_.w = filled;
@@ -114,11 +123,11 @@ void AdArt::progressBar(Painter& painter, double progress) {
     painter.draw(barFill_, at({bar.x + filled / 2, bar.y + bar.h / 2}));
 }
 
-void AdArt::closeButton(Painter& painter) {
+void AdArt::closeButton(Painter& painter, ShapeCache& cache) {
     const ScreenRect button = closeButtonRect();
     closeDisc_.w = button.w;
     closeDisc_.h = button.h;
-    painter.draw(closeDisc_, at(button.centre()));
+    still(painter, cache, closeDisc_, button.centre());
     painter.draw(closeMark_, at(button.centre()));
 }
 

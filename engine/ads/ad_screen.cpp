@@ -94,10 +94,10 @@ void AdScreen::advance(double dt) {
     if (videoPlaying() && shownFor_ >= videoSeconds_) runVideoToEnd();
 }
 
-void AdScreen::draw(Painter& painter) {
+void AdScreen::draw(Painter& painter, ShapeCache& cache) {
     for (const Banner& b : banners_)
-        if (b.shown) art_.banner(painter, b.rect);
-    if (full_) art_.fullScreen(painter, full_->kind, shownFor_, videoProgress());
+        if (b.shown) art_.banner(painter, cache, b.rect);
+    if (full_) art_.fullScreen(painter, cache, full_->kind, shownFor_, videoProgress());
 }
 
 bool AdScreen::captured(int pointer) const {

@@ -43,7 +43,7 @@ public:
     bool videoPlaying() const;
     void advance(double dt);
 
-    void draw(Painter& painter) override;
+    void draw(Painter& painter, ShapeCache& cache) override;
     bool coversScreen() const override { return full_.has_value(); }  // its opaque panel
     bool capture(PointerPhase phase, int pointer, Vec2 screen) override;
 

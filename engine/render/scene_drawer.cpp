@@ -97,7 +97,7 @@ void SceneDrawer::drawFrame(const Runtime& runtime, std::span<Overlay* const> ov
         if (overlay->coversScreen()) firstShown_ = steps_.size();
     for (std::size_t i = firstShown_; i < steps_.size(); ++i) drawStep(steps_[i], view);
     clearIfDue();
-    for (Overlay* overlay : overlays) overlay->draw(painter_);
+    for (Overlay* overlay : overlays) overlay->draw(painter_, cache_);
     if (!prepareDue_) return;
     prepareDue_ = false;
     std::size_t steps = 0;

@@ -156,5 +156,24 @@ TEST_F(AdScreenTest, DrawsTheBannerAndTheCloseButtonOverTheScene) {
     EXPECT_LT(sky.r, 0.7f);
 }
 
+// The still parts of a full-screen ad are pictures made on its first frame and then only
+// copied; its turning sun, drawn directly, makes none.
+TEST_F(AdScreenTest, AShownAdMakesItsPicturesOnce) {
+    OffscreenTarget target;
+    SceneDrawer drawer(target.renderer());
+    renderer->drawOnto(drawer);
+    const std::uint64_t scene = drawer.cache().made();
+
+    auto ad = shownInterstitial();
+    renderer->drawOnto(drawer);
+    const std::uint64_t shown = drawer.cache().made();
+    EXPECT_GT(shown, scene);
+    for (int frame = 0; frame < 5; ++frame) {
+        seconds(0.1);
+        renderer->drawOnto(drawer);
+    }
+    EXPECT_EQ(drawer.cache().made(), shown);
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SceneTest, ACoveringOverlayHidesTheScene) {
     struct Panel : Overlay {
         bool covers = true;
-        void draw(Painter& painter) override {
+        void draw(Painter& painter, ShapeCache&) override {
             painter.draw({.kind = ShapeKind::Rect, .w = 1280, .h = 720, .fill = kGreen},
                          {.at = {640, 360}});
         }

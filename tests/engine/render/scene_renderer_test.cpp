@@ -141,7 +141,7 @@ TEST_F(RedrawTest, DrawsNowhereWithoutATarget) {
 class Stamp : public Overlay {
 public:
     explicit Stamp(Color c) : color(c) {}
-    void draw(Painter& painter) override {
+    void draw(Painter& painter, ShapeCache&) override {
         painter.draw({.kind = ShapeKind::Rect, .w = 40, .h = 40, .fill = color},
                      {.at = {640, 360}});
     }
