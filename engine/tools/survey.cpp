@@ -226,8 +226,10 @@ int runSurvey(const SurveyOptions& options) {
     std::vector<std::string> scenes{options.scene};
     if (options.scene.empty()) scenes = SceneLibrary(options.contentRoot).sceneNames();
     int workers = options.workers;
+    // One load per core: a load is one thread, and a few hundred megabytes at most even
+    // under the sanitizers.
     if (workers <= 0)
-        workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+        workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 32);
     const int code = Survey(options, std::move(scenes), workers).run();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -13,7 +13,7 @@ namespace engine {
 struct SurveyOptions {
     std::string contentRoot;
     std::string scene;        // empty: every shipped scene
-    int workers = 0;          // processes at once; 0: one per core, at most 8
+    int workers = 0;          // processes at once; 0: one per core, at most 32
     std::FILE* out = stdout;  // the report; problems of the survey itself go to stderr
 };
 
