@@ -154,9 +154,9 @@ SDL_bool SDL_IntersectRect(const SDL_Rect* A, const SDL_Rect* B, SDL_Rect* resul
     PLAYHOUSE_FORWARD(sdl2(), SDL_IntersectRect, SDL_FALSE, A, B, result);
 }
 
-SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* src, int freesrc, SDL_AudioSpec* spec, Uint8** audio_buf,
+SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* src, int freesrc, SDL_AudioSpec* format, Uint8** audio_buf,
                               Uint32* audio_len) {
-    PLAYHOUSE_FORWARD(sdl2(), SDL_LoadWAV_RW, nullptr, src, freesrc, spec, audio_buf, audio_len);
+    PLAYHOUSE_FORWARD(sdl2(), SDL_LoadWAV_RW, nullptr, src, freesrc, format, audio_buf, audio_len);
 }
 
 SDL_AudioStream* SDL_NewAudioStream(const SDL_AudioFormat src_format, const Uint8 src_channels,
