@@ -3,13 +3,11 @@
 // of its pictures, in drawing only (no collider or touch area moves, so whatever else the
 // toy takes part in goes on as before). Bound to a button's onClick as "Squeak".
 
-#include <vector>
-
 #include "engine/audio/audio_source.h"
 #include "engine/core/describe.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "engine/render/drawable.h"
+#include "engine/render/drawn_hop.h"
 #include "engine/render/particles.h"
 
 namespace game {
@@ -28,8 +26,7 @@ public:
     void Squeak();
 
 private:
-    std::vector<engine::Drawable*> drawn_;
-    double hopAge_ = -1;  // seconds into the hop, negative while at rest
+    engine::DrawnHop hop_{12, 0.3};  // in the toy's own units, seconds
 };
 
 }  // namespace game

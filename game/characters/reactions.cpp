@@ -19,9 +19,6 @@ constexpr float kVoiceVolume = 0.3f;
 constexpr float kBabyPitch = 1.4f, kGirlPitch = 1.15f, kBoyPitch = 0.9f;
 // Characters of one kind differ a little by their number.
 constexpr float kPitchPerNumber = 0.025f;
-// The tap's hop: how high the figure is drawn, in its own units, and for how long.
-constexpr float kHopHeight = 14;
-constexpr double kHopFor = 0.35;
 constexpr double kBlinkFor = 0.12;
 
 GameObject* childNamed(const Transform& parent, std::string_view name) {
@@ -52,12 +49,6 @@ void paintLids(const Transform& under, engine::Color skin) {
     }
 }
 
-void collectDrawn(const Transform& under, std::vector<engine::Drawable*>& out) {
-    for (const auto& c : under.gameObject().components())
-        if (auto* drawable = dynamic_cast<engine::Drawable*>(c.get())) out.push_back(drawable);
-    for (int i = 0; i < under.childCount(); ++i) collectDrawn(under.child(i), out);
-}
-
 bool holds(const engine::Ref<GameObject>& ref, const GameObject* slot) {
     return slot && ref.find() == slot;
 }
@@ -81,9 +72,9 @@ void Reactions::start() {
         if (const auto* figure = gameObject().findComponent<engine::Image>();
             figure && figure->shape.kind == engine::ShapeKind::Figure)
             paintLids(face->transform(), figure->shape.palette.skin);
-        collectDrawn(face->transform(), drawn_);
+        hop_.gather(face->transform());
     }
-    if (auto* figure = gameObject().findComponent<engine::Image>()) drawn_.push_back(figure);
+    if (auto* figure = gameObject().findComponent<engine::Image>()) hop_.add(*figure);
     std::size_t hands = 0;
     for (int i = 0; i < self.childCount() && hands < hands_.size(); ++i)
         if (self.child(i).gameObject().name().starts_with("handcol")) {
@@ -112,7 +103,7 @@ void Reactions::frame() {
     if (momentLeft_ > 0) momentLeft_ -= dt;
     show(showing());
     blink(dt);
-    hop();
+    hop_.advance(dt, transform().lossyScale().y);
 }
 
 void Reactions::pointerDown(const engine::PointerEvent&) {
@@ -124,7 +115,7 @@ void Reactions::pointerUp(const engine::PointerEvent& e) {
         !holds(character_->Parent, slot_ ? &slot_->gameObject() : nullptr))
         return;
     react(Face::Laugh, kLaughFor, "giggle");
-    hopAge_ = 0;
+    hop_.start();
 }
 
 void Reactions::beginDrag(const engine::PointerEvent&) {
@@ -188,18 +179,6 @@ void Reactions::blink(double dt) {
     }
     if (const bool closed = blinkLeft_ > 0; blink_->activeSelf() != closed)
         blink_->setActive(closed);
-}
-
-// After a tap the figure and its face hop once, in drawing only: the character, its
-// collider and its touch area stay where they are.
-void Reactions::hop() {
-    if (hopAge_ < 0) return;
-    hopAge_ += engine::deltaTime();
-    const double phase = std::min(1.0, hopAge_ / kHopFor);
-    const float height = kHopHeight * transform().lossyScale().y *
-                         static_cast<float>(std::sin(phase * 3.14159265358979));
-    for (engine::Drawable* drawn : drawn_) drawn->setDrawnOffset({0, phase < 1 ? height : 0});
-    if (phase >= 1) hopAge_ = -1;
 }
 
 void Mouth::contactBegin(GameObject& other) {

@@ -7,13 +7,12 @@
 
 #include <array>
 #include <string_view>
-#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/describe.h"
 #include "engine/core/events.h"
 #include "engine/core/game_object.h"
-#include "engine/render/drawable.h"
+#include "engine/render/drawn_hop.h"
 #include "engine/ui/tap.h"
 
 namespace game {
@@ -53,13 +52,13 @@ private:
     Face faceOfSlot(const engine::GameObject* slot) const;
     void show(Face face);
     void blink(double dt);
-    void hop();
 
     Character* character_ = nullptr;
     engine::AudioSource* voice_ = nullptr;
     std::array<engine::GameObject*, 6> faces_{};
     engine::GameObject* blink_ = nullptr;
-    std::vector<engine::Drawable*> drawn_;  // the figure and its faces, which hop together
+    // After a tap the figure and its faces hop once, 14 of its units high for 0.35 s.
+    engine::DrawnHop hop_{14, 0.35};
     std::array<engine::Transform*, 2> hands_{};
     std::array<int, 2> held_{};
     const engine::Transform* slot_ = nullptr;
@@ -69,7 +68,6 @@ private:
     double momentLeft_ = 0;
     double nextBlink_ = 3;
     double blinkLeft_ = 0;
-    double hopAge_ = -1;
     engine::TapGesture tap_;
     bool lifted_ = false;
 };
