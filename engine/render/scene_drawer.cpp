@@ -189,7 +189,7 @@ void SceneDrawer::listDrawable(const Drawable& drawable, const Transform& transf
     if (shape.kind == ShapeKind::Text)
         return steps_.push_back({.kind = Step::Kind::Text, .what = &shape, .at = at});
     if (shape.kind == ShapeKind::Texture)
-        return steps_.push_back({.kind = Step::Kind::Texture, .what = &shape, .at = at});
+        return steps_.push_back({.kind = Step::Kind::Direct, .what = &shape, .at = at});
     const bool changing = lookChanged(
         drawable, lookHash(shape, appearanceOf(at.scale, at.degrees, at.tint, at.opacity)));
     if (offScreen(shape, at)) return;
@@ -207,32 +207,16 @@ void SceneDrawer::listDrawable(const Drawable& drawable, const Transform& transf
 }
 
 void SceneDrawer::drawStep(const Step& step, const View& view) {
-    // A fill has no shape: `what` is read only by the kinds that have one.
-    const auto shape = [&step]() -> const ShapeDef& {
-        return *static_cast<const ShapeDef*>(step.what);
-    };
-    switch (step.kind) {
-        case Step::Kind::Fill:
-            if (clearDue_ && step.color.a == 255 && coversScreen(step.box)) clearDue_ = false;
-            clearIfDue();
-            return fillRect(target(), step.color, step.box);
-        case Step::Kind::Particles:
-            clearIfDue();
-            return static_cast<const ParticleSystem*>(step.what)->draw(painter_, view);
-        case Step::Kind::Text:
-            clearIfDue();
-            return drawText(shape(), step.at);
-        case Step::Kind::Texture:
-            clearIfDue();
-            return painter_.draw(shape(), step.at);
-        case Step::Kind::Cached:
-            clearIfDue();
-            if (!cache_.draw(shape(), step.at)) painter_.draw(shape(), step.at);
-            return;
-        case Step::Kind::Direct:
-            clearIfDue();
-            return painter_.draw(shape(), step.at);
-    }
+    if (step.kind == Step::Kind::Fill && clearDue_ && step.color.a == 255 && coversScreen(step.box))
+        clearDue_ = false;
+    clearIfDue();
+    if (step.kind == Step::Kind::Fill) return fillRect(target(), step.color, step.box);
+    if (step.kind == Step::Kind::Particles)
+        return static_cast<const ParticleSystem*>(step.what)->draw(painter_, view);
+    const auto& shape = *static_cast<const ShapeDef*>(step.what);
+    if (step.kind == Step::Kind::Text) return drawText(shape, step.at);
+    if (step.kind != Step::Kind::Cached || !cache_.draw(shape, step.at))
+        painter_.draw(shape, step.at);
 }
 
 // Every drawable of the object's subtree, shown or not, gets its picture as it would be

@@ -57,7 +57,7 @@ private:
     };
     // One thing to draw, in the frame's order.
     struct Step {
-        enum class Kind : std::uint8_t { Cached, Direct, Text, Texture, Fill, Particles };
+        enum class Kind : std::uint8_t { Cached, Direct, Text, Fill, Particles };
         Kind kind;
         const void* what;  // the ShapeDef, or the ParticleSystem
         Placement at;
