@@ -5,13 +5,16 @@
 #include <string_view>
 
 #include "engine/ui/event_system.h"
+#include "game/characters/dress_up_choice.h"
 
 namespace game {
 namespace {
 
+using dress_up::kFaces;
+using dress_up::showOne;
+
 constexpr std::array<std::string_view, 6> kIcons{"expression icon", "shirt icon",   "pant icon",
                                                  "shoes icon",      "glasses icon", "hat icon"};
-constexpr std::array<std::string_view, 5> kFaces{"normal", "smile", "shock", "angry", "sad"};
 
 // A numbered choice: "shirt1" .. "shirt18" and so on, one list each.
 struct Numbered {
@@ -22,16 +25,8 @@ constexpr Numbered kShirts{"shirt", 18};
 constexpr Numbered kGlasses{"glasses", 10};
 constexpr Numbered kHats{"hat", 11};
 
-// Element `chosen` of the first `count` shown, the others hidden, in index order.
-void showOne(const engine::RefList<engine::GameObject>& list, int count, int chosen) {
-    for (int i = 0; i < count; ++i) list[i]->setActive(i == chosen);
-}
-
-// The index a numbered name chooses, or -1 when the name is not one of them.
 int numberedChoice(std::string_view selected, const Numbered& choice) {
-    for (int n = 1; n <= choice.count; ++n)
-        if (selected == std::string(choice.prefix) + std::to_string(n)) return n - 1;
-    return -1;
+    return dress_up::numberedChoice(selected, choice.prefix, choice.count);
 }
 
 }  // namespace
