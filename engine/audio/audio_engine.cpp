@@ -43,8 +43,7 @@ void AudioEngine::play(SourceId source, const std::shared_ptr<const Clip>& clip,
     Source* state = find(source);
     if (!state || !clip) return;
     const float sane = saneVolume(volume);
-    const float level = state->music ? musicLevel_ : 1.0f;
-    const Command command = commands::play(source, clip.get(), sane * level, pitch, loop);
+    const Command command = commands::play(source, clip.get(), heard(*state, sane), pitch, loop);
     if (!sendClip(command, clip)) return;
     state->volume = sane;
     state->pitch = command.pitch;
@@ -68,7 +67,7 @@ void AudioEngine::setVolume(SourceId source, float volume) {
     Source* state = find(source);
     if (!state) return;
     const float sane = saneVolume(volume);
-    if (!send(commands::setVolume(source, state->music ? sane * musicLevel_ : sane))) return;
+    if (!send(commands::setVolume(source, heard(*state, sane)))) return;
     state->volume = sane;
 }
 

@@ -76,9 +76,11 @@ private:
     };
 
     Source* find(SourceId source);
-    float heard(const Source& state) const {
-        return state.music ? state.volume * musicLevel_ : state.volume;
+    // What a source at `volume` sounds at: a music source lowered while another ducks it.
+    float heard(const Source& state, float volume) const {
+        return state.music ? volume * musicLevel_ : volume;
     }
+    float heard(const Source& state) const { return heard(state, state.volume); }
     void glideMusic(float dt);
     bool send(const Command& command);
     bool sendClip(const Command& command, const std::shared_ptr<const Clip>& clip);
