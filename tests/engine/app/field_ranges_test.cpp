@@ -5,10 +5,12 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/app/engine_types.h"
 #include "engine/content/scene_library.h"
 #include "engine/core/type_info.h"
+#include "tests/engine/core/unranged_fields.h"
 #include "tests/engine/services/temp_dir.h"
 
 namespace engine {
@@ -16,15 +18,7 @@ namespace {
 
 TEST(FieldRanges, EveryNumberAnEngineComponentTakesHasARange) {
     registerEngineTypes();
-    for (const std::string& name : TypeRegistry::instance().names()) {
-        const TypeInfo& type = *TypeRegistry::instance().find(name);
-        for (const FieldInfo& f : type.fields) {
-            if (f.kind == FieldKind::Int || f.kind == FieldKind::Float ||
-                f.kind == FieldKind::FloatList || f.kind == FieldKind::Vec3) {
-                EXPECT_TRUE(f.range.has_value()) << name << "." << f.name;
-            }
-        }
-    }
+    EXPECT_EQ(enginetest::unrangedFields(), std::vector<std::string>{});
 }
 
 struct OutOfRange {

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/app/engine_types.h"
 #include "engine/core/type_info.h"
 #include "game/register_types.h"
+#include "tests/engine/core/unranged_fields.h"
 
 namespace shelltest {
 namespace {
@@ -14,15 +18,7 @@ using namespace engine;
 
 TEST(ScriptFieldRanges, EveryNumberAScriptTakesHasARange) {
     game::registerGameTypes();
-    for (const std::string& name : TypeRegistry::instance().names()) {
-        const TypeInfo& type = *TypeRegistry::instance().find(name);
-        for (const FieldInfo& f : type.fields) {
-            if (f.kind == FieldKind::Int || f.kind == FieldKind::Float ||
-                f.kind == FieldKind::FloatList || f.kind == FieldKind::Vec3) {
-                EXPECT_TRUE(f.range.has_value()) << name << "." << f.name;
-            }
-        }
-    }
+    EXPECT_EQ(enginetest::unrangedFields(), std::vector<std::string>{});
 }
 
 }  // namespace
