@@ -17,6 +17,10 @@ GameObject& Component::gameObject() const {
     return *object;
 }
 
+Runtime& Component::runtime() const {
+    return *Runtime::current();
+}
+
 Transform& Component::transform() const {
     return gameObject().transform();
 }

@@ -9,6 +9,7 @@
 namespace engine {
 
 class GameObject;
+class Runtime;
 class Transform;
 struct TypeInfo;
 
@@ -27,6 +28,8 @@ public:
     GameObject& gameObject() const;
     Transform& transform() const;
     ObjectId ownerId() const { return owner_; }
+    // The runtime this component lives in.
+    Runtime& runtime() const;
     bool attached() const { return owner_.valid(); }
 
     bool enabled() const { return enabled_; }

@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/routines.h"
+#include "engine/core/run_state.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_source.h"
 #include "engine/core/script.h"
@@ -44,6 +45,11 @@ public:
     const Time& time() const { return time_; }
     TimerQueue& timers() { return timers_; }
     RoutineScheduler& routines() { return routines_; }
+    // The game's data for this run (see RunState): `runtime().state<PlayState>()`.
+    template <class T>
+    T& state() {
+        return state_.get<T>();
+    }
 
     void setSceneSource(SceneSource* source) { source_ = source; }
     void addSystem(System& system);
@@ -124,6 +130,7 @@ private:
 
     static Runtime* current_;
 
+    RunState state_;  // first member: it outlives every object of the run
     Registry registry_;
     Time time_;
     TimerQueue timers_;

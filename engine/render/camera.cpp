@@ -6,7 +6,7 @@ namespace engine {
 
 Camera* Camera::main() {
     Camera* found = nullptr;
-    runtime().forEachObject([&](GameObject& o) {
+    engine::runtime().forEachObject([&](GameObject& o) {
         if (found || !o.activeInHierarchy()) return;
         if (auto* c = o.findComponent<Camera>(); c && c->enabled()) found = c;
     });
