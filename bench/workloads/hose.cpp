@@ -12,20 +12,28 @@ namespace workloads {
 
 using namespace engine;
 
+// What the nozzle sums up at the end of a run.
+struct HoseTally {
+    int stretched = 0;  // segment frames drawn stretched
+};
+
 class HoseSegment : public Described<HoseSegment> {
 public:
     static constexpr const char* kTypeName = "HoseSegment";
     static void describe(TypeBuilder<HoseSegment>& t) { t.field("hangsOn", &HoseSegment::hangsOn); }
     Ref<GameObject> hangsOn;
     float drawnScaleX = 1;  // the drawn stretch only; the collider keeps its size
-    static inline int stretched = 0;
 
+    void onAwake() override { tally_ = &runtime().state<HoseTally>(); }
     void frame() override {
         const Vec3 d = transform().position() - hangsOn->transform().position();
         const float gap = std::sqrt(d.x * d.x + d.y * d.y);
         drawnScaleX = gap > 0.3f ? 3.0f : gap > 0.1f ? 10 * gap : 1.0f;
-        if (gap > 0.1f) ++stretched;
+        if (gap > 0.1f) ++tally_->stretched;
     }
+
+private:
+    HoseTally* tally_ = nullptr;
 };
 
 class HoseNozzle : public Described<HoseNozzle> {
@@ -35,10 +43,7 @@ public:
         t.operation("Summary", &HoseNozzle::Summary);
     }
 
-    void start() override {
-        HoseSegment::stretched = 0;
-        body_ = &gameObject().getComponent<Rigidbody2D>();
-    }
+    void start() override { body_ = &gameObject().getComponent<Rigidbody2D>(); }
     // Moves by the velocity that reaches the frame's point within the next step.
     void frame() override {
         const double t = frame_++ / 60.0;
@@ -49,7 +54,7 @@ public:
     }
     void Summary() {
         logInfo("hose frames=" + std::to_string(frame_) +
-                " stretched=" + std::to_string(HoseSegment::stretched));
+                " stretched=" + std::to_string(runtime().state<HoseTally>().stretched));
     }
 
 private:

@@ -20,6 +20,12 @@ public:
     int occupant = -1;
 };
 
+// What the director sums up at the end of a run.
+struct ParkTally {
+    int contacts = 0;
+    int seated = 0;
+};
+
 class ParkCharacter : public Described<ParkCharacter>, public ContactHandler {
 public:
     static constexpr const char* kTypeName = "ParkCharacter";
@@ -29,10 +35,9 @@ public:
     int index = 0;
     State state = State::Free;
     ParkSeat* seat = nullptr;
-    static inline int contacts = 0;
-    static inline int seated = 0;
 
     void onAwake() override {
+        tally_ = &runtime().state<ParkTally>();
         body_ = &gameObject().getComponent<Rigidbody2D>();
         box_ = &gameObject().getComponent<BoxCollider2D>();
     }
@@ -40,7 +45,7 @@ public:
     BoxCollider2D& box() { return *box_; }
 
     void contactBegin(GameObject& other) override {
-        ++contacts;
+        ++tally_->contacts;
         if (state != State::Free) return;
         auto* s = other.findComponent<ParkSeat>();
         if (!s || s->occupant >= 0) return;
@@ -50,10 +55,11 @@ public:
         body_->setVelocity({0, 0});
         body_->setConstraints(Constraints::FreezeAll);
         other.getComponent<BoxCollider2D>().setEnabled(false);
-        ++seated;
+        ++tally_->seated;
     }
 
 private:
+    ParkTally* tally_ = nullptr;
     Rigidbody2D* body_ = nullptr;
     BoxCollider2D* box_ = nullptr;
 };
@@ -69,7 +75,6 @@ public:
     RefList<GameObject> characters, seats, items;
 
     void start() override {
-        ParkCharacter::contacts = ParkCharacter::seated = 0;
         // Items touch neither characters nor each other.
         for (const auto& item : items) {
             auto& box = item->getComponent<BoxCollider2D>();
@@ -95,9 +100,9 @@ public:
     }
 
     void Summary() {
-        logInfo("park frames=" + std::to_string(frame_) +
-                " seated=" + std::to_string(ParkCharacter::seated) +
-                " contacts=" + std::to_string(ParkCharacter::contacts));
+        const ParkTally& tally = runtime().state<ParkTally>();
+        logInfo("park frames=" + std::to_string(frame_) + " seated=" +
+                std::to_string(tally.seated) + " contacts=" + std::to_string(tally.contacts));
     }
 
 private:
