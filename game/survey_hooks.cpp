@@ -3,7 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/tools/survey_hooks.h"
-#include "game/ads/loading.h"
+#include "game/ads/loading_panel.h"
 #include "game/characters/cabin.h"
 #include "game/characters/character.h"
 #include "game/items/buttons.h"
@@ -20,7 +20,7 @@ bool ready(const engine::Runtime& runtime) {
     bool covered = false;
     runtime.forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
-        if (const auto* panel = o.findComponent<loading>())
+        if (const auto* panel = o.findComponent<LoadingPanel>())
             if (panel->loadingPanel.alive() && panel->loadingPanel->activeInHierarchy())
                 covered = true;
     });

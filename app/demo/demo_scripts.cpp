@@ -69,6 +69,13 @@ public:
     }
 };
 
+class DemoKeeper;
+
+// The demo's own state for the run, beside the game's.
+struct DemoState {
+    Ref<DemoKeeper> keeper;  // the one keeper the run has; its object is kept across loads
+};
+
 // Keeps its object across loads and says hello in every scene it reaches. The demo scene
 // loaded again brings a copy, which goes: one keeper is all the run has.
 class DemoKeeper : public Described<DemoKeeper> {
@@ -77,15 +84,13 @@ public:
     static void describe(TypeBuilder<DemoKeeper>&) {}
 
     void onAwake() override {
-        if (keeper_.alive() && !(keeper_ == Ref<DemoKeeper>(*this))) {
-            destroy(gameObject());
+        Ref<DemoKeeper>& keeper = runtime().state<DemoState>().keeper;
+        if (keeper.alive() && !(keeper == Ref<DemoKeeper>(*this))) {
+            runtime().destroy(gameObject());
             return;
         }
-        keeper_ = Ref<DemoKeeper>(*this);
-        keepAcrossLoads(gameObject());
-    }
-    void onDestroy() override {
-        if (keeper_ == Ref<DemoKeeper>(*this)) keeper_ = {};
+        keeper = Ref<DemoKeeper>(*this);
+        runtime().keepAcrossLoads(gameObject());
     }
     void frame() override {
         const std::string& scene = runtime().activeScene()->name();
@@ -95,7 +100,6 @@ public:
     }
 
 private:
-    static inline Ref<DemoKeeper> keeper_;
     std::string lastScene_;
 };
 

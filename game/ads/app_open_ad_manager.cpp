@@ -1,10 +1,12 @@
 #include "game/ads/app_open_ad_manager.h"
 
+#include <atomic>
 #include <functional>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "game/state/play_state.h"
 
 namespace game {
 
@@ -13,31 +15,35 @@ using engine::logInfo;
 
 namespace {
 
+using Manager = engine::Ref<AppOpenAdManager>;
+using Flag = std::shared_ptr<std::atomic<bool>>;
+
 // Runs `work` on the manager during the next frame, if the manager is still there.
-// Safe from the network's thread: only the queue is shared.
+// Safe from the network's thread: only the queue is shared, and the reference is
+// resolved on the main loop.
 template <class Work>
-void nextFrame(engine::AdService& service, std::weak_ptr<AppOpenAdManager> manager, Work work) {
-    service.runOnMainLoop([manager = std::move(manager), work = std::move(work)] {
-        if (auto m = manager.lock()) std::invoke(work, *m);
+void nextFrame(engine::AdService& service, Manager manager, Work work) {
+    service.runOnMainLoop([manager, work = std::move(work)] {
+        if (AppOpenAdManager* m = manager.find()) std::invoke(work, *m);
     });
 }
 
-// A report handler: `atOnce` inside the report, on the network's thread; `later` on the
-// main loop. Reports with arguments ignore them.
+// A report handler: `atOnce` on the showing flag inside the report, on the network's
+// thread; `later` on the main loop. Reports with arguments ignore them.
 template <class AtOnce, class Later>
-auto report(AppOpenAdManager& manager, AtOnce atOnce, Later later) {
-    return [service = &adService(), manager = manager.weak_from_this(), atOnce,
-            later](const auto&...) {
-        atOnce();
+auto report(AppOpenAdManager& manager, Flag showing, AtOnce atOnce, Later later) {
+    return [service = &adService(), manager = Manager(manager), showing = std::move(showing),
+            atOnce, later](const auto&...) {
+        atOnce(*showing);
         nextFrame(*service, manager, later);
     };
 }
 
-void nothing() {}
+void nothing(std::atomic<bool>&) {}
 
 template <bool showing>
-void showingAd() {
-    AppOpenAdManager::isShowingAd = showing;
+void showingAd(std::atomic<bool>& flag) {
+    flag = showing;
 }
 
 }  // namespace
@@ -51,12 +57,15 @@ void AppOpenAdManager::describe(engine::TypeBuilder<AppOpenAdManager>& t) {
         .operation("ShowAppOpenAd", &AppOpenAdManager::ShowAppOpenAd);
 }
 
+// The first manager to start serves the run. A copy in a scene loaded later removes
+// itself, so returns to that scene add no managers.
 void AppOpenAdManager::start() {
-    if (instance_.alive() && !(instance_ == engine::Ref<AppOpenAdManager>(*this))) {
+    Manager& serving = runtime().state<PlayState>().appOpen.manager;
+    if (serving.alive() && !(serving == Manager(*this))) {
         engine::destroy(gameObject());
         return;
     }
-    instance_ = engine::Ref<AppOpenAdManager>(*this);
+    serving = Manager(*this);
     engine::keepAcrossLoads(gameObject());
     adService().initialize([](const engine::InitStatus&) {});
     if (familyProfile()) return;  // the family programme allows no app-open ads
@@ -64,15 +73,11 @@ void AppOpenAdManager::start() {
     invoke("ShowAppOpenAd", 2.5);
 }
 
-// A runtime that ends takes the manager with it; the next one starts without.
-void AppOpenAdManager::onDestroy() {
-    if (instance_ == engine::Ref<AppOpenAdManager>(*this)) instance_ = {};
-}
-
 void AppOpenAdManager::appPause(bool paused) {
     if (paused) return;
-    if (isInterstialAdPresent) {
-        isInterstialAdPresent = false;
+    bool& asked = runtime().state<PlayState>().appOpen.fullScreenAsked;
+    if (asked) {
+        asked = false;
         return;
     }
     if (networkReachable()) ShowAppOpenAd();
@@ -84,8 +89,8 @@ void AppOpenAdManager::LoadAd() {
     request = adService().plainRequest();
     adService().loadAppOpen(
         adOpenId, screenMode, request,
-        [service = &adService(), manager = weak_from_this()](std::shared_ptr<engine::AppOpenAd> ad,
-                                                             std::optional<engine::AdError> error) {
+        [service = &adService(), manager = Manager(*this)](std::shared_ptr<engine::AppOpenAd> ad,
+                                                           std::optional<engine::AdError> error) {
             if (error) {
                 logInfo("Failed to load the ad. (reason: " + error->getMessage() + ")");
                 return;
@@ -99,7 +104,8 @@ void AppOpenAdManager::LoadAd() {
 
 void AppOpenAdManager::ShowAppOpenAd() {
     if (familyProfile()) return;
-    if (isShowingAd || isInterstialAdPresent) {
+    const AppOpenState& state = runtime().state<PlayState>().appOpen;
+    if (*state.showing || state.fullScreenAsked) {
         logInfo("ISShowingAd");
         return;
     }
@@ -115,10 +121,11 @@ void AppOpenAdManager::ShowAppOpenAd() {
 // Every show subscribes again, so an ad shown twice reports twice.
 void AppOpenAdManager::subscribeReports(engine::AppOpenAd& ad) {
     using M = AppOpenAdManager;
-    ad.presented.subscribe(report(*this, showingAd<true>, &M::afterPresented));
-    ad.impressionRecorded.subscribe(report(*this, nothing, &M::afterImpression));
-    ad.dismissed.subscribe(report(*this, showingAd<false>, &M::afterDismissal));
-    ad.failedToPresent.subscribe(report(*this, showingAd<false>, &M::dropShownAd));
+    const Flag& showing = runtime().state<PlayState>().appOpen.showing;
+    ad.presented.subscribe(report(*this, showing, showingAd<true>, &M::afterPresented));
+    ad.impressionRecorded.subscribe(report(*this, showing, nothing, &M::afterImpression));
+    ad.dismissed.subscribe(report(*this, showing, showingAd<false>, &M::afterDismissal));
+    ad.failedToPresent.subscribe(report(*this, showing, showingAd<false>, &M::dropShownAd));
     ad.paid.subscribe([](const engine::AdValue&) {});
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The app-open ad: shown 2.5 s after start and on every return to the foreground,
 // except the first return after one of the game's own placements asked for a
-// full-screen ad. Its object outlives scene loads, so one manager serves the run.
+// full-screen ad (PlayState::appOpen). Its object outlives scene loads, so one manager
+// serves the run.
 
-#include <atomic>
 #include <memory>
 #include <string>
 
@@ -14,8 +14,7 @@
 
 namespace game {
 
-class AppOpenAdManager : public engine::Described<AppOpenAdManager>,
-                         public std::enable_shared_from_this<AppOpenAdManager> {
+class AppOpenAdManager : public engine::Described<AppOpenAdManager> {
 public:
     static constexpr const char* kTypeName = "AppOpenAdManager";
     static void describe(engine::TypeBuilder<AppOpenAdManager>& t);
@@ -25,22 +24,13 @@ public:
     std::shared_ptr<engine::AppOpenAd> adOpen;  // main loop only
     engine::AdRequest request;
 
-    // Class data. `isShowingAd` is written by the ad's reports on the network's thread.
-    static inline std::atomic<bool> isShowingAd = false;
-    static inline bool isInterstialAdPresent = false;
-
     void start() override;
-    void onDestroy() override;
     void appPause(bool paused) override;
 
     void LoadAd();
     void ShowAppOpenAd();
 
 private:
-    // The manager serving the run: the first to start. A copy in a scene loaded later
-    // removes itself, so returns to that scene add no managers.
-    static inline engine::Ref<AppOpenAdManager> instance_;
-
     // What the ad's reports leave to the main loop.
     void subscribeReports(engine::AppOpenAd& ad);
     void afterPresented();

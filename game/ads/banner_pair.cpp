@@ -1,17 +1,16 @@
 #include "game/ads/banner_pair.h"
 
-#include "game/ads/ad_mob.h"
 #include "game/ads/ad_settings.h"
-#include "game/ads/big_banner.h"
+#include "game/state/play_state.h"
 
 namespace game {
 
-void bannerShown() {
-    if (familyProfile() && BigBanner::bannerView) BigBanner::bannerView->hide();
+void bannerShown(PlayState& play) {
+    if (familyProfile() && play.largeBanner.banner) play.largeBanner.banner->hide();
 }
 
-void largeBannerShown() {
-    if (familyProfile() && AdMob::bannerView) AdMob::bannerView->hide();
+void largeBannerShown(PlayState& play) {
+    if (familyProfile() && play.adManager.banner) play.adManager.banner->hide();
 }
 
 }  // namespace game

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void bannerShown();       // the ad manager's banner went up
-void largeBannerShown();  // the large banner went up
+struct PlayState;
+
+void bannerShown(PlayState& play);       // the ad manager's banner went up
+void largeBannerShown(PlayState& play);  // the large banner went up
 
 }  // namespace game

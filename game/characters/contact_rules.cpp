@@ -8,10 +8,11 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/drawable.h"
 #include "game/characters/character.h"
-#include "game/shell/static_variable.h"
+#include "game/state/play_state.h"
 
 namespace game {
 
@@ -201,7 +202,7 @@ void Character::startRide(const engine::Ref<engine::GameObject>& ride,
 
 // The lift's one rider travels to the next floor: the arrival there reads this name.
 void Character::boardLift() {
-    StaticVariable::characterName = gameObject().name();
+    runtime().state<PlayState>().chosenCharacter = gameObject().name();
     engine::logInfo(gameObject().name());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "game/state/play_state.h"
 
 namespace game {
 
@@ -21,28 +22,26 @@ void SoundManager::describe(engine::TypeBuilder<SoundManager>& t) {
     t.operation("PlaylevelCompleteSound", &SoundManager::PlaylevelCompleteSound);
 }
 
-SoundManager* SoundManager::instance() {
-    if (!_instance.alive())
-        if (SoundManager* found = engine::findObjectOfType<SoundManager>()) found->becomeInstance();
-    return _instance.find();
+SoundManager* SoundManager::instance(engine::Runtime& runtime) {
+    const engine::Ref<SoundManager>& surviving = runtime.state<PlayState>().soundManager;
+    if (!surviving.alive())
+        if (SoundManager* found = runtime.findObjectOfType<SoundManager>()) found->becomeInstance();
+    return surviving.find();
 }
 
+// A surviving manager whose object was destroyed no longer counts: the next copy takes over.
 void SoundManager::onAwake() {
-    if (!_instance.alive()) {
+    const engine::Ref<SoundManager>& surviving = runtime().state<PlayState>().soundManager;
+    if (!surviving.alive()) {
         becomeInstance();
         return;
     }
-    if (!(_instance == engine::Ref<SoundManager>(*this))) engine::destroy(gameObject());
-}
-
-// A runtime that ends takes the instance with it; the next one starts without.
-void SoundManager::onDestroy() {
-    if (_instance == engine::Ref<SoundManager>(*this)) _instance = {};
+    if (!(surviving == engine::Ref<SoundManager>(*this))) engine::destroy(gameObject());
 }
 
 void SoundManager::becomeInstance() {
-    _instance = engine::Ref<SoundManager>(*this);
-    engine::keepAcrossLoads(gameObject());
+    runtime().state<PlayState>().soundManager = engine::Ref<SoundManager>(*this);
+    runtime().keepAcrossLoads(gameObject());
 }
 
 void SoundManager::SetBackgroundMusicVolume(float value) {

@@ -8,6 +8,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/describe.h"
 
+namespace engine {
+class Runtime;
+}
+
 namespace game {
 
 class SoundManager : public engine::Described<SoundManager> {
@@ -19,9 +23,10 @@ public:
     std::string eating, itemclick, swipe, peel, chop, play, amazing, levelup;
     engine::Ref<engine::AudioSource> Background;
 
-    // The surviving manager; when there is none yet, the first one in the loaded scene
-    // becomes it and is kept across loads. nullptr when there is none at all.
-    static SoundManager* instance();
+    // The run's surviving manager (PlayState::soundManager); when there is none yet, the
+    // first one in the loaded scene becomes it and is kept across loads. nullptr when
+    // there is none at all.
+    static SoundManager* instance(engine::Runtime& runtime);
 
     // Scene content cannot bind these yet: bound operations take no value.
     void SetBackgroundMusicVolume(float value);
@@ -38,13 +43,10 @@ public:
 
 protected:
     void onAwake() override;
-    void onDestroy() override;
 
 private:
     void becomeInstance();
     void playOnce(const std::string& clip);
-
-    static inline engine::Ref<SoundManager> _instance;
 };
 
 }  // namespace game

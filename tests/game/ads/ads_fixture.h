@@ -3,8 +3,8 @@
 // preference file and scene files in a folder of the test's own (scenes written by the
 // tests, the shipped ad prefabs copied in), the local ad network on its own thread with
 // the stepped clock, the real event system, and the ad screen the network draws.
-// Class data lives for the process, so each game started here starts it afresh, as a
-// new process would.
+// What the game keeps for a run (PlayState) goes with its runtime, so each game started
+// here starts afresh, as a new process would.
 
 #include <gtest/gtest.h>
 
@@ -23,31 +23,16 @@
 #include "engine/services/temp_dir.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
-#include "game/ads/ad_mob.h"
+#include "game/ads/ad_manager_calls.h"
 #include "game/ads/ad_types.h"
 #include "game/ads/app_open_ad_manager.h"
-#include "game/ads/big_banner.h"
-#include "game/ads/rewarded_video_ad_caller.h"
 #include "game/shell/shell_types.h"
+#include "game/state/play_state.h"
 
 namespace adstest {
 
 using namespace engine;
 using Lines = std::vector<std::string>;
-
-inline void forgetClassData() {
-    game::AdMob::instance.reset();
-    game::AdMob::bannerView.reset();
-    game::AdMob::interstitial.reset();
-    game::AdMob::rewardedAd.reset();
-    game::AdMob::requestReward = {};
-    game::AdMob::cadence = {};
-    game::BigBanner::instance.reset();
-    game::BigBanner::bannerView.reset();
-    game::RewardedVideoAdCaller::callBackAdmob = {};
-    game::AppOpenAdManager::isShowingAd = false;
-    game::AppOpenAdManager::isInterstialAdPresent = false;
-}
 
 // One run of the game: the host and the engine parts the ad scripts meet.
 struct Game {
@@ -101,7 +86,6 @@ protected:
     // The stepped clock unless a test needs the network's thread to run on its own.
     void startGame(bool familyProfile = false, NetworkClock clock = NetworkClock::Stepped) {
         stopGame();
-        forgetClassData();
         engine::testing::writeText(folder / "content/settings.json",
                                    familyProfile ? R"({ "familyProfile": true })" : "{}");
         game_ = std::make_unique<Game>(HostOptions{.contentRoot = (folder / "content").string(),
@@ -111,12 +95,15 @@ protected:
     }
     // The app ends and starts again on the same device: only the files stay.
     void restart() { startGame(host().settings().familyProfile); }
-    void stopGame() {
-        forgetClassData();  // drops the ads before the network that made them
-        game_.reset();
-    }
+    // The runtime goes before the network, and the run's ads with it.
+    void stopGame() { game_.reset(); }
 
     GameHost& host() { return game_->host; }
+    game::PlayState& play() { return host().runtime().state<game::PlayState>(); }
+    // What the rest of the game asks of the ad manager that started last.
+    void ask(void (game::AdManagerCalls::*operation)()) {
+        game::askAdManager(host().runtime(), operation);
+    }
     LocalAdNetwork& ads() { return *game_->ads; }
     AdDriver& driver() { return game_->driver; }
     Preferences& preferences() { return *host().services().preferences; }

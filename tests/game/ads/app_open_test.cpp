@@ -43,7 +43,7 @@ TEST_F(AppOpen, ShowsTheLoadedAd2Point5SecondsAfterStartAndKeepsOneReady) {
     EXPECT_EQ(newLines(), Lines{"End Request"});
     until(2.6);
     EXPECT_EQ(fullScreen(), FullScreenKind::AppOpen);
-    EXPECT_TRUE(AppOpenAdManager::isShowingAd);
+    EXPECT_TRUE(*play().appOpen.showing);
     EXPECT_EQ(newLines(), (Lines{"AppOpenAd presented.", "AppOpenAd recorded an impression."}));
 
     // The impression's load has completed, so the dismissal destroys that new ad and loads
@@ -53,7 +53,7 @@ TEST_F(AppOpen, ShowsTheLoadedAd2Point5SecondsAfterStartAndKeepsOneReady) {
     const auto loadedMeanwhile = manager().adOpen;
     ASSERT_TRUE(driver().close());
     frames(1);
-    EXPECT_FALSE(AppOpenAdManager::isShowingAd);
+    EXPECT_FALSE(*play().appOpen.showing);
     EXPECT_EQ(newLines(), Lines{"AppOpenAd dismissed."});
     EXPECT_NE(manager().adOpen, loadedMeanwhile);
     seconds(kLatency + 0.1);
@@ -122,7 +122,7 @@ TEST_F(AppOpen, AReturnWhileTheAdIsOnScreenOnlyLogs) {
     EXPECT_EQ(newLines(), Lines{"ISShowingAd"});
     EXPECT_EQ(fullScreen(), FullScreenKind::AppOpen);
     EXPECT_EQ(manager().adOpen, onScreen);
-    EXPECT_TRUE(AppOpenAdManager::isShowingAd);
+    EXPECT_TRUE(*play().appOpen.showing);
 }
 
 TEST_F(AppOpen, OfflineReturnsShowNothingAndLogNothing) {
@@ -157,14 +157,14 @@ TEST_F(AppOpen, AnAdThatFailsToPresentIsDroppedSilentlyAndTheNextShowLoads) {
     seconds(kLatency + 0.1);
     newLines();
     // The menu's own interstitial request leaves the app-open flag alone.
-    game::AdMob::instance->ShowInterstialAd();
+    ask(&game::AdManagerCalls::ShowInterstialAd);
     frames(1);
     ASSERT_EQ(fullScreen(), FullScreenKind::Interstitial);
     returnToTheApp();
     frames(1);
     EXPECT_EQ(newLines(), Lines{});
     EXPECT_FALSE(manager().adOpen);
-    EXPECT_FALSE(AppOpenAdManager::isShowingAd);
+    EXPECT_FALSE(*play().appOpen.showing);
     ASSERT_TRUE(driver().close());
     returnToTheApp();
     EXPECT_EQ(newLines(), (Lines{"HandleInterstitialClosed event received", "ad == null"}));
@@ -187,7 +187,7 @@ TEST_P(AfterAPlacement, TheNextReturnShowsNoAppOpenAdAndTheOneAfterDoes) {
     ASSERT_TRUE(driver().close());
     load("Shop");
     seconds(1.1);
-    EXPECT_TRUE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_TRUE(play().appOpen.fullScreenAsked);
     if (GetParam().adManager) {
         EXPECT_EQ(fullScreen(), FullScreenKind::Interstitial);
         ASSERT_TRUE(driver().close());
@@ -199,7 +199,7 @@ TEST_P(AfterAPlacement, TheNextReturnShowsNoAppOpenAdAndTheOneAfterDoes) {
     returnToTheApp();
     seconds(0.5);
     EXPECT_EQ(fullScreen(), std::nullopt);
-    EXPECT_FALSE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_FALSE(play().appOpen.fullScreenAsked);
     EXPECT_EQ(newLines(), Lines{});
 
     returnToTheApp();
@@ -214,11 +214,11 @@ INSTANTIATE_TEST_SUITE_P(Requests, AfterAPlacement,
 TEST_F(AppOpen, WhileThePlacementFlagIsSetEveryShowOnlyLogs) {
     load("Start");
     until(1);
-    AppOpenAdManager::isInterstialAdPresent = true;
+    play().appOpen.fullScreenAsked = true;
     until(2.6);
     EXPECT_EQ(newLines(), (Lines{"End Request", "ISShowingAd"}));
     EXPECT_EQ(fullScreen(), std::nullopt);
-    EXPECT_TRUE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_TRUE(play().appOpen.fullScreenAsked);
 }
 
 }  // namespace

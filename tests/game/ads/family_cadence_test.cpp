@@ -9,7 +9,6 @@
 namespace adstest {
 namespace {
 
-using game::AdMob;
 using game::InterstitialCadence;
 
 std::string navButton(const char* name) {

@@ -3,14 +3,11 @@
 // links wait behind a parent gate. Off, everything is as without it.
 
 #include "ads_fixture.h"
-#include "game/ads/big_banner.h"
 
 namespace adstest {
 namespace {
 
-using game::AdMob;
 using game::AppOpenAdManager;
-using game::BigBanner;
 
 struct Profile {
     const char* name;
@@ -36,8 +33,8 @@ TEST_P(FamilyProfile, EveryRequestCarriesTheFamilyTagsOnlyWhenOn) {
     frames(1);
     const AdRequest expected =
         family() ? AdRequest{.childDirected = true, .maxContentRating = "G"} : AdRequest{};
-    EXPECT_EQ(AdMob::instance->interstitialrequest, expected);
-    EXPECT_EQ(AdMob::requestReward, expected);
+    EXPECT_EQ(play().adManager.interstitialRequest, expected);
+    EXPECT_EQ(play().adManager.rewardedRequest, expected);
     EXPECT_EQ(ads().lastRequest(), expected);  // the large banner's, made last
     if (!family()) {
         EXPECT_EQ(appOpen().request, expected);
@@ -64,17 +61,17 @@ TEST_P(FamilyProfile, NoAppOpenAdShowsWhenOn) {
 TEST_P(FamilyProfile, TheBannerAndTheLargeBannerNeverShowTogetherWhenOn) {
     load("Menu");
     seconds(kLatency + 0.1);
-    ASSERT_TRUE(shown(AdMob::bannerView));
+    ASSERT_TRUE(shown(play().adManager.banner));
 
     find("Panel").setActive(true);
     frames(1);
-    EXPECT_TRUE(shown(BigBanner::bannerView));
-    EXPECT_EQ(shown(AdMob::bannerView), !family());
+    EXPECT_TRUE(shown(play().largeBanner.banner));
+    EXPECT_EQ(shown(play().adManager.banner), !family());
 
-    AdMob::instance->bannerShow();  // as the loading panel does when it goes
+    ask(&game::AdManagerCalls::bannerShow);  // as the loading panel does when it goes
     frames(1);
-    EXPECT_TRUE(shown(AdMob::bannerView));
-    EXPECT_EQ(shown(BigBanner::bannerView), !family());
+    EXPECT_TRUE(shown(play().adManager.banner));
+    EXPECT_EQ(shown(play().largeBanner.banner), !family());
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, FamilyProfile,

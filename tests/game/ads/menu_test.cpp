@@ -3,13 +3,10 @@
 
 #include "ads_fixture.h"
 #include "engine/services/links.h"
-#include "game/shell/next.h"
+#include "game/shell/menu_navigation.h"
 
 namespace adstest {
 namespace {
-
-using game::AdMob;
-using game::AppOpenAdManager;
 
 std::string menuButton(const char* name, int x, bool gate) {
     return std::string(R"({ "name": ")") + name + R"(", "position": [)" + std::to_string(x) +
@@ -45,17 +42,17 @@ TEST_F(Menu, SelectionLoadsItsSceneThenShowsTheInterstitialWithoutTheAppOpenFlag
     click("Canvas/Selection");
     EXPECT_EQ(sceneName(), "Selection");
     EXPECT_EQ(fullScreen(), FullScreenKind::Interstitial);
-    EXPECT_FALSE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_FALSE(play().appOpen.fullScreenAsked);
 }
 
 TEST_F(Menu, PlayLoadsTheSameSceneAndNeverTouchesTheAdManager) {
     openMenu();
-    const auto interstitial = AdMob::interstitial;
+    const auto interstitial = play().adManager.interstitial;
     click("Canvas/play");
     frames(1);
     EXPECT_EQ(sceneName(), "Selection");
     EXPECT_EQ(fullScreen(), std::nullopt);
-    EXPECT_EQ(AdMob::interstitial, interstitial);
+    EXPECT_EQ(play().adManager.interstitial, interstitial);
     EXPECT_TRUE(interstitial->isLoaded());
 }
 
@@ -63,7 +60,7 @@ TEST_F(Menu, WithoutAnAdManagerSelectionStillLoadsAndTheRequestIsSkipped) {
     openMenu("Bare menu");
     click("Canvas/Selection");
     EXPECT_EQ(sceneName(), "Selection");
-    EXPECT_FALSE(AdMob::interstitial);
+    EXPECT_FALSE(play().adManager.interstitial);
     EXPECT_TRUE(missingReferences().empty());
 }
 

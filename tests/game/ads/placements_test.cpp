@@ -2,14 +2,10 @@
 // placement, and the large banner with its handlers.
 
 #include "ads_fixture.h"
-#include "game/ads/big_banner.h"
+#include "game/ads/large_banner.h"
 
 namespace adstest {
 namespace {
-
-using game::AdMob;
-using game::AppOpenAdManager;
-using game::BigBanner;
 
 class Placements : public AdsTest {
 protected:
@@ -22,7 +18,7 @@ protected:
     void fromTheMenu() {
         load("Menu");
         seconds(kLatency + 0.1);
-        ASSERT_TRUE(shown(AdMob::bannerView));
+        ASSERT_TRUE(shown(play().adManager.banner));
     }
     void setActive(const std::string& path, bool active) {
         find(path).setActive(active);
@@ -35,15 +31,15 @@ TEST_F(Placements, TheLoadingPanelCoversTheSceneAndHidesTheBannerForFiveSeconds)
     load("Floor");
     frames(1);
     const double started = gameTime();
-    EXPECT_FALSE(shown(AdMob::bannerView));
+    EXPECT_FALSE(shown(play().adManager.banner));
     EXPECT_TRUE(find("Canvas/Loading/Panel").activeSelf());
 
     until(started + 4.9);
-    EXPECT_FALSE(shown(AdMob::bannerView));
+    EXPECT_FALSE(shown(play().adManager.banner));
     EXPECT_TRUE(find("Canvas/Loading/Panel").activeSelf());
 
     until(started + 5.05);
-    EXPECT_TRUE(shown(AdMob::bannerView));
+    EXPECT_TRUE(shown(play().adManager.banner));
     EXPECT_FALSE(find("Canvas/Loading/Panel").activeSelf());
     EXPECT_TRUE(missingReferences().empty());
 }
@@ -52,7 +48,7 @@ TEST_F(Placements, WithoutAnAdManagerThePanelStillGoesAfterFiveSeconds) {
     load("Floor");
     seconds(5.1);
     EXPECT_FALSE(find("Canvas/Loading/Panel").activeSelf());
-    EXPECT_FALSE(AdMob::bannerView);
+    EXPECT_FALSE(play().adManager.banner);
     EXPECT_TRUE(missingReferences().empty());
 }
 
@@ -61,7 +57,7 @@ TEST_F(Placements, AMissingPanelStopsTheRoutineBeforeTheBannerReturns) {
     fromTheMenu();
     load("Bare");
     seconds(5.1);
-    EXPECT_FALSE(shown(AdMob::bannerView));
+    EXPECT_FALSE(shown(play().adManager.banner));
     EXPECT_EQ(missingReferences().size(), 1u);
 }
 
@@ -77,9 +73,9 @@ TEST_F(InterstitialPlacement, AsksOneSecondAfterItBecomesActive) {
     setActive("AdCaller", true);
     seconds(0.9);
     EXPECT_EQ(fullScreen(), std::nullopt);
-    EXPECT_FALSE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_FALSE(play().appOpen.fullScreenAsked);
     seconds(0.2);
-    EXPECT_TRUE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_TRUE(play().appOpen.fullScreenAsked);
     EXPECT_EQ(fullScreen(), FullScreenKind::Interstitial);
 }
 
@@ -92,7 +88,7 @@ TEST_F(InterstitialPlacement, OfflineOnActivationItAsksForNothingUntilActivatedA
     setOnline(true);
     seconds(2);
     EXPECT_EQ(fullScreen(), std::nullopt);
-    EXPECT_FALSE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_FALSE(play().appOpen.fullScreenAsked);
 
     setActive("AdCaller", false);
     setActive("AdCaller", true);
@@ -103,12 +99,12 @@ TEST_F(InterstitialPlacement, OfflineOnActivationItAsksForNothingUntilActivatedA
 TEST_F(InterstitialPlacement, TheFlagIsSetEvenWhenNoInterstitialIsReady) {
     fromTheMenu();
     ads().setFill(false);
-    AdMob::instance->RequestInterstitial();  // replaced by one that will not fill
+    ask(&game::AdManagerCalls::RequestInterstitial);  // replaced by one that will not fill
     seconds(kLatency + 0.1);
     load("Shop");
     setActive("AdCaller", true);
     seconds(1.1);
-    EXPECT_TRUE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_TRUE(play().appOpen.fullScreenAsked);
     EXPECT_EQ(fullScreen(), std::nullopt);
 }
 
@@ -130,7 +126,7 @@ TEST_P(ShowAd, AsksAtOnceOnlyWhileOnline) {
     load("Shop");
     setOnline(GetParam().online);
     click("Canvas/ask");
-    EXPECT_EQ(AppOpenAdManager::isInterstialAdPresent, GetParam().asks);
+    EXPECT_EQ(play().appOpen.fullScreenAsked, GetParam().asks);
     EXPECT_EQ(fullScreen(),
               GetParam().asks ? std::optional(FullScreenKind::Interstitial) : std::nullopt);
 }
@@ -157,31 +153,32 @@ protected:
 TEST_F(LargeBanner, LoadsHiddenAndFollowsItsHandlersPanel) {
     load("Shop");
     seconds(kLatency + 0.1);
-    ASSERT_TRUE(BigBanner::bannerView);
-    EXPECT_EQ(BigBanner::instance.get(), &find("BigBanner").getComponent<BigBanner>());
-    EXPECT_FALSE(shown(BigBanner::bannerView));
+    ASSERT_TRUE(play().largeBanner.banner);
+    EXPECT_EQ(play().largeBanner.lastRequestedUnit,
+              find("BigBanner").getComponent<game::LargeBanner>().bannerID);
+    EXPECT_FALSE(shown(play().largeBanner.banner));
 
     setActive("Panel", true);
     const auto at =
-        ads().screen().bannerOnScreen(dynamic_cast<const void*>(BigBanner::bannerView.get()));
+        ads().screen().bannerOnScreen(dynamic_cast<const void*>(play().largeBanner.banner.get()));
     ASSERT_TRUE(at);
     EXPECT_EQ(*at, bannerRect(AdSize::mediumRectangle(), AdPosition::BottomLeft));
 
     setActive("Panel", false);
-    EXPECT_FALSE(shown(BigBanner::bannerView));
+    EXPECT_FALSE(shown(play().largeBanner.banner));
 }
 
 TEST_F(LargeBanner, AHandlerActiveBeforeAnyLargeBannerStartedDoesNothing) {
     load("Early");
     frames(1);
-    EXPECT_FALSE(BigBanner::instance);
+    EXPECT_FALSE(play().largeBanner.lastRequestedUnit);
     setActive("BigBanner", true);
     seconds(kLatency + 0.1);
-    EXPECT_FALSE(shown(BigBanner::bannerView));  // requested hidden, and stays so
+    EXPECT_FALSE(shown(play().largeBanner.banner));  // requested hidden, and stays so
 
     setActive("Panel", false);
     setActive("Panel", true);
-    EXPECT_TRUE(shown(BigBanner::bannerView));
+    EXPECT_TRUE(shown(play().largeBanner.banner));
     EXPECT_TRUE(missingReferences().empty());
 }
 
@@ -194,15 +191,27 @@ TEST_F(LargeBanner, AFailedLoadIsLoggedOnce) {
 }
 
 TEST_F(LargeBanner, ANewRequestReplacesTheLargeBannerAndOutlivesItsScene) {
+    scene("Shop 2", R"({ "prefab": "big banner",
+                         "components": [ { "type": "BigBanner", "bannerID": "shop 2" } ] })");
+    scene("Hall", R"({ "name": "Panel", "children": [ { "prefab": "big banner handler" } ] })");
     load("Shop");
     seconds(kLatency + 0.1);
-    const auto first = BigBanner::bannerView;
+    const auto first = play().largeBanner.banner;
     setActive("Panel", true);
-    load("Shop");
+    load("Shop 2");
     frames(1);
-    EXPECT_NE(BigBanner::bannerView, first);
+    EXPECT_NE(play().largeBanner.banner, first);
     EXPECT_FALSE(shown(first));
-    EXPECT_EQ(BigBanner::instance.get(), &find("BigBanner").getComponent<BigBanner>());
+    EXPECT_EQ(play().largeBanner.lastRequestedUnit, "shop 2");
+
+    // A later scene's handler shows and hides the banner that its scene never requested.
+    seconds(kLatency + 0.1);
+    load("Hall");
+    frames(1);
+    EXPECT_TRUE(shown(play().largeBanner.banner));
+    setActive("Panel", false);
+    EXPECT_FALSE(shown(play().largeBanner.banner));
+    EXPECT_TRUE(missingReferences().empty());
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(ShippedScenes, NoButtonLiesUnderTheTopBanner) {
     for (const std::string& name : scenes) {
         load(name);
         seconds(6);  // the loading panel has gone and the banner is back
-        const auto banner = ads().screen().bannerOnScreen(game::AdMob::bannerView.get());
+        const auto banner = ads().screen().bannerOnScreen(play().adManager.banner.get());
         ASSERT_TRUE(banner) << name << ": the banner shows";
         EXPECT_EQ(buttonsUnder(*banner), std::vector<std::string>{}) << name;
     }
@@ -92,12 +92,12 @@ TEST_F(ShippedScenes, TheMusicRoomsLargeBannerShowsOnceItsPanelHasGone) {
     startAtTheMenu();
     load("Music-scene");
     seconds(1);
-    EXPECT_FALSE(shown(game::BigBanner::bannerView)) << "not over the loading panel";
+    EXPECT_FALSE(shown(play().largeBanner.banner)) << "not over the loading panel";
     seconds(5);
-    EXPECT_TRUE(shown(game::BigBanner::bannerView));
+    EXPECT_TRUE(shown(play().largeBanner.banner));
     load("Selection");
     frames(1);
-    EXPECT_FALSE(shown(game::BigBanner::bannerView)) << "gone with its handler";
+    EXPECT_FALSE(shown(play().largeBanner.banner)) << "gone with its handler";
 }
 
 // A child going back and forth between the menu and the place list keeps one of each

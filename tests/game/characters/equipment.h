@@ -33,7 +33,7 @@ protected:
             EXPECT_EQ(source(name).isPlaying(), e.sounding == name) << name;
         EXPECT_EQ(animator("jumper").currentState(), e.jumperState);
         EXPECT_NEAR(at("UpAndDown").localRotation(), e.beam, 1e-4);
-        EXPECT_EQ(game::StaticVariable::characterName, e.boarded ? "girl3" : "");
+        EXPECT_EQ(play.chosenCharacter, e.boarded ? "girl3" : "");
         EXPECT_EQ(linesSaying("girl3"), e.boarded ? 1 : 0);
     }
     int linesSaying(const std::string& text) const {

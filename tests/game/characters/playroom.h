@@ -37,7 +37,7 @@
 #include "game/characters/character.h"
 #include "game/content_folder.h"
 #include "game/register_types.h"
-#include "game/shell/static_variable.h"
+#include "game/state/play_state.h"
 #include "playroom_scene.h"
 
 namespace chartest {
@@ -60,7 +60,6 @@ protected:
         Log::add(log);
         registerEngineTypes();
         game::registerGameTypes();
-        game::StaticVariable::characterName.clear();
         runtime.setSceneSource(&library);
         runtime.addSystem(physics);
         runtime.addSystem(events);
@@ -185,6 +184,7 @@ protected:
     EventSystem events;
     SceneLibrary library{content.path().string()};
     Runtime runtime;
+    game::PlayState& play = runtime.state<game::PlayState>();  // the run's, fresh with it
 
 private:
     std::size_t loaded_ = 0;

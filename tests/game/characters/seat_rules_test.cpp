@@ -137,7 +137,7 @@ TEST_F(SeatTest, TwoCharactersReachingTheLiftInOneStepBothBoardAndOneNameIsRecor
     EXPECT_EQ(parentOf("Boy1"), "lift ch");
     EXPECT_EQ(slot("liftch").transform().childCount(), 2);
     EXPECT_FALSE(slot("liftch").getComponent<BoxCollider2D>().enabled());
-    const std::string& chosen = game::StaticVariable::characterName;
+    const std::string& chosen = play.chosenCharacter;
     EXPECT_TRUE(chosen == "girl3" || chosen == "Boy1") << chosen;
     EXPECT_EQ(gameLines(), std::vector<std::string>{chosen}) << "only the first one writes";
 
@@ -148,11 +148,11 @@ TEST_F(SeatTest, TwoCharactersReachingTheLiftInOneStepBothBoardAndOneNameIsRecor
 TEST_F(SeatTest, TheLiftRecordsEachNewRiderAndTheNameOutlivesTheRide) {
     load(Room{}.stage("liftch", "lift ch"));
     drop("girl3", kStage);
-    EXPECT_EQ(game::StaticVariable::characterName, "girl3");
+    EXPECT_EQ(play.chosenCharacter, "girl3");
     drop("girl3", {-300, -400});  // off the lift and onto the floor
-    EXPECT_EQ(game::StaticVariable::characterName, "girl3");
+    EXPECT_EQ(play.chosenCharacter, "girl3");
     drop("Boy1", kStage);
-    EXPECT_EQ(game::StaticVariable::characterName, "Boy1");
+    EXPECT_EQ(play.chosenCharacter, "Boy1");
     EXPECT_EQ(gameLines(), (std::vector<std::string>{"girl3", "Boy1"}));
 }
 

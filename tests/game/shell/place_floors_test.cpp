@@ -9,7 +9,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "tests/game/activities/place_fixture.h"
-#include "tests/game/ads/ads_fixture.h"
 
 namespace gametest {
 namespace {
@@ -34,11 +33,7 @@ Rect onScreen(const BoxCollider2D& box) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-class PlaceFloors : public PlaceTest {
-protected:
-    // The menu's ad manager keeps its class data past its scene, as a run of the game does.
-    ~PlaceFloors() override { adstest::forgetClassData(); }
-};
+class PlaceFloors : public PlaceTest {};
 
 TEST_F(PlaceFloors, EveryShippedFloorIsThePlacesFloor) {
     int checked = 0;

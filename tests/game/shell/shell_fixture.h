@@ -30,7 +30,7 @@
 #include "engine/ui/event_system.h"
 #include "game/content_folder.h"
 #include "game/shell/shell_types.h"
-#include "game/shell/static_variable.h"
+#include "game/state/play_state.h"
 
 namespace shelltest {
 
@@ -83,7 +83,6 @@ protected:
     ShellTest() {
         registerEngineTypes();
         game::registerShellTypes();
-        game::StaticVariable::characterName.clear();
         journal().clear();
         Log::add(log);
         content.writeText("animations/lift.json", kLiftController);

@@ -8,7 +8,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_folder.h"
 #include "engine/content/scene_library.h"
-#include "game/shell/sound_cue.h"
+#include "game/shell/sound_effect_relay.h"
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -101,7 +101,7 @@ TEST_F(Sound, ACueInALaterScenePlaysOnTheSurvivingManager) {
     load("Cued");
     frames(2);
     ASSERT_EQ(managers(), 1);
-    rt.findObject("Cue")->getComponent<game::SoundCue>().PlayClickSound();
+    rt.findObject("Cue")->getComponent<game::SoundEffectRelay>().PlayClickSound();
     frames(1);
     EXPECT_EQ(voices(), 2) << "the music and the click";
     EXPECT_NEAR(level(), kMusic + 0.06f, 1e-4);
@@ -110,7 +110,7 @@ TEST_F(Sound, ACueInALaterScenePlaysOnTheSurvivingManager) {
 TEST_F(Sound, TheFirstManagerStaysAcrossLoadsAndLaterCopiesRemoveThemselves) {
     load("Home");
     frames(2);
-    game::SoundManager* first = game::SoundManager::instance();
+    game::SoundManager* first = game::SoundManager::instance(rt);
     ASSERT_NE(first, nullptr);
     const ObjectId kept = first->gameObject().id();
     EXPECT_NEAR(level(), kMusic, 1e-4);
@@ -120,7 +120,7 @@ TEST_F(Sound, TheFirstManagerStaysAcrossLoadsAndLaterCopiesRemoveThemselves) {
         load(next);
         frames(2);
         EXPECT_EQ(managers(), 1);
-        EXPECT_EQ(game::SoundManager::instance(), first);
+        EXPECT_EQ(game::SoundManager::instance(rt), first);
         EXPECT_EQ(first->gameObject().id(), kept);
         EXPECT_TRUE(first->Background->isPlaying());
         EXPECT_EQ(voices(), 1) << "the music neither restarts nor doubles";
@@ -132,24 +132,24 @@ TEST_F(Sound, TheFirstManagerStaysAcrossLoadsAndLaterCopiesRemoveThemselves) {
 TEST_F(Sound, ALaterSceneCopyBecomesTheInstanceOnceTheFirstIsGone) {
     load("Home");
     frames(1);
-    destroy(game::SoundManager::instance()->gameObject());
+    destroy(game::SoundManager::instance(rt)->gameObject());
     frames(1);
     load("Park");
     frames(2);
-    game::SoundManager* second = game::SoundManager::instance();
+    game::SoundManager* second = game::SoundManager::instance(rt);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->gameObject().scene(), &rt.keptScene());
     EXPECT_NEAR(level(), kOtherMusic, 1e-4);
     load("Home");
     frames(2);
-    EXPECT_EQ(game::SoundManager::instance(), second);
+    EXPECT_EQ(game::SoundManager::instance(rt), second);
     EXPECT_EQ(managers(), 1);
 }
 
 TEST_F(Sound, WithNoManagerInTheSceneTheInstanceIsEmpty) {
     load("Empty");
     frames(1);
-    EXPECT_EQ(game::SoundManager::instance(), nullptr);
+    EXPECT_EQ(game::SoundManager::instance(rt), nullptr);
 }
 
 class Effects : public Sound, public ::testing::WithParamInterface<Effect> {};
@@ -177,16 +177,16 @@ INSTANTIATE_TEST_SUITE_P(Table, Effects, ::testing::ValuesIn(kEffects),
 TEST_F(Sound, EffectsPlayOverTheMusicWithoutStoppingIt) {
     load("Home");
     frames(1);
-    game::SoundManager::instance()->PlayEatSound();
+    game::SoundManager::instance(rt)->PlayEatSound();
     frames(1);
     EXPECT_NEAR(level(), kMusic + kEffects[0].level, 1e-4);
-    EXPECT_TRUE(game::SoundManager::instance()->Background->isPlaying());
+    EXPECT_TRUE(game::SoundManager::instance(rt)->Background->isPlaying());
 }
 
 TEST_F(Sound, VolumeAndPitchChangeOnlyTheBackgroundSource) {
     load("Effects");
     frames(1);
-    game::SoundManager& manager = *game::SoundManager::instance();
+    game::SoundManager& manager = *game::SoundManager::instance(rt);
     manager.SetBackgroundMusicVolume(0);
     manager.SetBackgroundMusicPitch(1.5f);
     EXPECT_EQ(find("Sound/Music").getComponent<AudioSource>().volume(), 0);

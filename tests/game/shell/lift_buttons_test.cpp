@@ -1,4 +1,4 @@
-#include "game/shell/lift_scene.h"
+#include "game/shell/lift_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ protected:
             GameObject& item = object("LiftItem", &c, {300, 150, 0});
             item.setActive(setup.open);
             GameObject& panel = object("Panel");
-            auto& buttons = panel.addComponent<game::LiftScene>();
+            auto& buttons = panel.addComponent<game::LiftButtons>();
             if (setup.liftBound) buttons.lift = lift;
             buttons.item = item;
             buttons.count = setup.count;
@@ -44,7 +44,7 @@ protected:
         frames(1);
     }
 
-    int count() { return find("Panel").getComponent<game::LiftScene>().count; }
+    int count() { return find("Panel").getComponent<game::LiftButtons>().count; }
     bool open() { return find("LiftItem").activeSelf(); }
     std::vector<std::string> played() { return journal(); }
 };
@@ -170,7 +170,7 @@ TEST_P(OtherNames, DoNothing) {
         liftAnimator(lift);
         GameObject& item = object("LiftItem", &c);
         GameObject& panel = object("Panel");
-        auto& buttons = panel.addComponent<game::LiftScene>();
+        auto& buttons = panel.addComponent<game::LiftButtons>();
         buttons.lift = lift;
         buttons.item = item;
         button(GetParam(), c, {0, -200, 0}, panel, "OnBtnClick");

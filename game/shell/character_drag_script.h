@@ -7,6 +7,6 @@
 namespace game {
 
 // The first "Character" script on the object; throws MissingReference when there is none.
-engine::Component& characterScript(const engine::GameObject& character);
+engine::Component& characterDragScript(const engine::GameObject& character);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/shell/next.h"
+#include "game/shell/menu_navigation.h"
 
 #include <array>
 #include <string>
@@ -6,9 +6,9 @@
 #include "engine/core/errors.h"
 #include "engine/core/runtime.h"
 #include "engine/services/services.h"
-#include "game/ads/ad_mob.h"
+#include "game/ads/ad_manager_calls.h"
 #include "game/ads/parent_gate.h"
-#include "game/shell/selected_button.h"
+#include "game/shell/pressed_button.h"
 
 namespace game {
 
@@ -33,17 +33,17 @@ void openStore(engine::StorePage page) {
 
 }  // namespace
 
-void Next::start() {
+void MenuNavigation::start() {
     service(engine::Services::current().screen, "screen").setResolution(1280, 720, true);
 }
 
-void Next::OnBtnCLick() {
+void MenuNavigation::OnBtnCLick() {
     if (pressed("play")) engine::loadScene("Selection");
     if (pressed("rate") && parentGateOpen()) openStore(engine::StorePage::AppPage);
     if (pressed("more") && parentGateOpen()) openStore(engine::StorePage::DeveloperPage);
     if (pressed("Selection")) {
         engine::loadScene("Selection");
-        AdMob::request(&AdMob::ShowInterstialAd);
+        askAdManager(runtime(), &AdManagerCalls::ShowInterstialAd);
     }
     for (const char* place : kPlaces)
         if (pressed(place)) engine::loadScene(place);

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class BigBannerHandler : public engine::Described<BigBannerHandler> {
+class LargeBannerWhileActive : public engine::Described<LargeBannerWhileActive> {
 public:
     static constexpr const char* kTypeName = "BigBannerHandler";
 

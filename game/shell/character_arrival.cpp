@@ -1,16 +1,18 @@
-#include "game/shell/test.h"
+#include "game/shell/character_arrival.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/render/animator.h"
-#include "game/shell/character_script.h"
-#include "game/shell/static_variable.h"
+#include "game/shell/character_drag_script.h"
+#include "game/state/play_state.h"
 
 namespace game {
 
-struct Test::Arrival {
+struct CharacterArrival::Arrival {
     const char* name;       // the chosen character name
     const char* operation;  // scheduled when the name matches
     int index;              // in `character`
@@ -24,7 +26,7 @@ constexpr double kUnlockAfter = 3;  // after placing
 constexpr float kScale = 0.8f;
 
 // The babies stand 57 units lower than the others.
-constexpr std::array<Test::Arrival, 18> kArrivals = {{
+constexpr std::array<CharacterArrival::Arrival, 18> kArrivals = {{
     {"Boy1", "loadingfalse1", 0, 43},
     {"Boy2", "loadingfalse2", 1, 43},
     {"Boy3", "loadingfalse3", 2, 43},
@@ -46,44 +48,45 @@ constexpr std::array<Test::Arrival, 18> kArrivals = {{
 }};
 
 template <std::size_t... Rows>
-void describeArrivals(engine::TypeBuilder<Test>& t, std::index_sequence<Rows...>) {
-    (t.operation(kArrivals[Rows].operation, &Test::loadingfalse<Rows>), ...);
+void describeArrivals(engine::TypeBuilder<CharacterArrival>& t, std::index_sequence<Rows...>) {
+    (t.operation(kArrivals[Rows].operation, &CharacterArrival::loadingfalse<Rows>), ...);
 }
 
 }  // namespace
 
-void Test::describe(engine::TypeBuilder<Test>& t) {
-    t.field("character", &Test::character).field("parent", &Test::parent);
-    t.field("lift", &Test::lift).field("item", &Test::item);
+void CharacterArrival::describe(engine::TypeBuilder<CharacterArrival>& t) {
+    t.field("character", &CharacterArrival::character).field("parent", &CharacterArrival::parent);
+    t.field("lift", &CharacterArrival::lift).field("item", &CharacterArrival::item);
     describeArrivals(t, std::make_index_sequence<kArrivals.size()>());
-    t.operation("GEtTrue", &Test::GEtTrue);
+    t.operation("GEtTrue", &CharacterArrival::GEtTrue);
 }
 
-void Test::start() {
+void CharacterArrival::start() {
+    const std::string& chosen = runtime().state<PlayState>().chosenCharacter;
     for (const Arrival& row : kArrivals)
-        if (StaticVariable::characterName == row.name) invoke(row.operation, kPlaceAfter);
+        if (chosen == row.name) invoke(row.operation, kPlaceAfter);
 }
 
 template <std::size_t Row>
-void Test::loadingfalse() {
+void CharacterArrival::loadingfalse() {
     place(kArrivals[Row]);
 }
 
-void Test::place(const Arrival& row) {
+void CharacterArrival::place(const Arrival& row) {
     engine::Transform& rider = character[row.index]->transform();
     rider.setParent(&parent->transform());
     rider.setLocalPosition({0, row.localY, 0});
     rider.setLocalScale({kScale, kScale, kScale});
-    characterScript(rider.gameObject()).setEnabled(false);
+    characterDragScript(rider.gameObject()).setEnabled(false);
     lift->getComponent<engine::Animator>().play("lift");
     item->setActive(true);
     invoke("GEtTrue", kUnlockAfter);
 }
 
 // Every character of the scene, not only the one that arrived.
-void Test::GEtTrue() {
+void CharacterArrival::GEtTrue() {
     for (int index = 0; index < static_cast<int>(kArrivals.size()); ++index)
-        characterScript(*character[index]).setEnabled(true);
+        characterDragScript(*character[index]).setEnabled(true);
 }
 
 }  // namespace game

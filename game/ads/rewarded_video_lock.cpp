@@ -1,14 +1,15 @@
-#include "game/ads/rewarded_video_ad_caller.h"
+#include "game/ads/rewarded_video_lock.h"
 
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/services/services.h"
 #include "engine/ui/button.h"
-#include "game/ads/ad_mob.h"
+#include "game/ads/ad_manager_calls.h"
 #include "game/ads/ad_settings.h"
-#include "game/ads/app_open_ad_manager.h"
 #include "game/ads/parent_gate.h"
+#include "game/state/play_state.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ void keepUnlocked(const std::string& key) {
 
 }  // namespace
 
-void RewardedVideoAdCaller::onEnable() {
+void RewardedVideoLock::onEnable() {
     if (preferences().getInt(gameObject().name(), 0) != 0) {
         VideoWatches();
         return;
@@ -47,18 +48,19 @@ void RewardedVideoAdCaller::onEnable() {
 }
 
 // With the family profile a grown-up holds the lock first, as for the store links.
-void RewardedVideoAdCaller::WatchRewardedVideo() {
+void RewardedVideoLock::WatchRewardedVideo() {
     if (!parentGateOpen(gameObject())) return;
     if (!networkReachable()) {
         popup->setActive(true);
         return;
     }
-    AppOpenAdManager::isInterstialAdPresent = true;
-    AdMob::request(&AdMob::ShowRewardAd);
-    callBackAdmob = gameObject();
+    PlayState& play = runtime().state<PlayState>();
+    play.appOpen.fullScreenAsked = true;
+    askAdManager(runtime(), &AdManagerCalls::ShowRewardAd);
+    play.rewardTarget = gameObject();
 }
 
-void RewardedVideoAdCaller::VideoWatches() {
+void RewardedVideoLock::VideoWatches() {
     engine::logInfo("Video watched");
     keepUnlocked(gameObject().name());
     theParentButton(gameObject()).setEnabled(true);

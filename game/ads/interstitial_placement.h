@@ -6,12 +6,12 @@
 
 namespace game {
 
-class AdCaller : public engine::Described<AdCaller> {
+class InterstitialPlacement : public engine::Described<InterstitialPlacement> {
 public:
     static constexpr const char* kTypeName = "AdCaller";
-    static void describe(engine::TypeBuilder<AdCaller>& t) {
-        t.operation("ShowAd", &AdCaller::ShowAd);
-        t.routine("AskSoon", &AdCaller::AskSoon);
+    static void describe(engine::TypeBuilder<InterstitialPlacement>& t) {
+        t.operation("ShowAd", &InterstitialPlacement::ShowAd);
+        t.routine("AskSoon", &InterstitialPlacement::AskSoon);
     }
 
     void ShowAd();
@@ -19,6 +19,9 @@ public:
 
 protected:
     void onEnable() override;
+
+private:
+    void askForInterstitial();
 };
 
 }  // namespace game

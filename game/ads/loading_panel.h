@@ -6,12 +6,12 @@
 
 namespace game {
 
-class loading : public engine::Described<loading> {
+class LoadingPanel : public engine::Described<LoadingPanel> {
 public:
     static constexpr const char* kTypeName = "loading";
-    static void describe(engine::TypeBuilder<loading>& t) {
-        t.field("loadingPanel", &loading::loadingPanel);
-        t.routine("RemovePanel", &loading::RemovePanel);
+    static void describe(engine::TypeBuilder<LoadingPanel>& t) {
+        t.field("loadingPanel", &LoadingPanel::loadingPanel);
+        t.routine("RemovePanel", &LoadingPanel::RemovePanel);
     }
 
     engine::Ref<engine::GameObject> loadingPanel;  // shown when the scene starts

@@ -9,10 +9,10 @@
 
 namespace game {
 
-class Test : public engine::Described<Test> {
+class CharacterArrival : public engine::Described<CharacterArrival> {
 public:
     static constexpr const char* kTypeName = "Test";
-    static void describe(engine::TypeBuilder<Test>& t);
+    static void describe(engine::TypeBuilder<CharacterArrival>& t);
     struct Arrival;  // a row of the arrival table
 
     engine::RefList<engine::GameObject> character;  // the eighteen, in the arrival table's order

@@ -1,4 +1,4 @@
-#include "game/ads/interstitial_cadence.h"
+#include "game/state/interstitial_cadence.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/shell/test.h"
+#include "game/shell/character_arrival.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "game/shell/lift_scene.h"
+#include "game/shell/lift_buttons.h"
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -48,14 +48,14 @@ protected:
             GameObject& item = object("LiftItem", &c, {300, 100, 0});
             item.setActive(false);
 
-            auto& arrival = object("Arrival").addComponent<game::Test>();
+            auto& arrival = object("Arrival").addComponent<game::CharacterArrival>();
             for (int i = 0; i < setup.listed; ++i) arrival.character.push_back(*all[i]);
             arrival.parent = holder;
             arrival.lift = lift;
             if (setup.itemBound) arrival.item = item;
 
             GameObject& panel = object("Panel");
-            auto& buttons = panel.addComponent<game::LiftScene>();
+            auto& buttons = panel.addComponent<game::LiftButtons>();
             buttons.lift = lift;
             buttons.item = item;
             button("next1", c, {0, -320, 0}, panel, "OnBtnClick");
@@ -92,7 +92,7 @@ class ArrivalRows : public Arrival, public ::testing::WithParamInterface<Row> {}
 
 TEST_P(ArrivalRows, PlaceTheirCharacterInTheLiftAtFiveSecondsAndUnlockAllAtEight) {
     const Row& row = GetParam();
-    game::StaticVariable::characterName = row.name;
+    rt.state<game::PlayState>().chosenCharacter = row.name;
     floor();
     until(4.9);
     expectRowUntouched();
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ArrivalRows,
 class NoArrival : public Arrival, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(NoArrival, ForANameOutsideTheTable) {
-    game::StaticVariable::characterName = GetParam();
+    rt.state<game::PlayState>().chosenCharacter = GetParam();
     floor();
     until(10);
     expectRowUntouched();
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NoArrival,
                          });
 
 TEST_F(Arrival, TheArrivingCharacterCanBeDraggedOnlyFromEightSeconds) {
-    game::StaticVariable::characterName = "girl3";
+    rt.state<game::PlayState>().chosenCharacter = "girl3";
     floor();
     until(5.1);
     const Vec3 placed = find("girl3").transform().position();
@@ -164,7 +164,7 @@ TEST_F(Arrival, TheArrivingCharacterCanBeDraggedOnlyFromEightSeconds) {
 TEST_F(Arrival, TheUnlockEnablesEveryListedCharacterAndStopsAtTheListsEnd) {
     std::set<int> all;
     for (int i = 0; i < 18; ++i) all.insert(i);
-    game::StaticVariable::characterName = "Boy2";
+    rt.state<game::PlayState>().chosenCharacter = "Boy2";
     floor({.listed = 12, .lockedInEditor = all});
     until(8.1);
     EXPECT_EQ(parentOf("Boy2"), "lift ch");
@@ -173,7 +173,7 @@ TEST_F(Arrival, TheUnlockEnablesEveryListedCharacterAndStopsAtTheListsEnd) {
 }
 
 TEST_F(Arrival, AShortListEndsThePlacingBeforeAnythingMoves) {
-    game::StaticVariable::characterName = "baby4";
+    rt.state<game::PlayState>().chosenCharacter = "baby4";
     floor({.listed = 17});
     until(9);
     expectRowUntouched();
@@ -184,7 +184,7 @@ TEST_F(Arrival, AShortListEndsThePlacingBeforeAnythingMoves) {
 }
 
 TEST_F(Arrival, AMissingCompanionKeepsThePlacingDoneSoFarAndNeverUnlocks) {
-    game::StaticVariable::characterName = "girl3";
+    rt.state<game::PlayState>().chosenCharacter = "girl3";
     floor({.itemBound = false});
     until(9);
     EXPECT_EQ(parentOf("girl3"), "lift ch");
@@ -195,11 +195,11 @@ TEST_F(Arrival, AMissingCompanionKeepsThePlacingDoneSoFarAndNeverUnlocks) {
 }
 
 TEST_F(Arrival, EachSceneStartPlacesTheNameOfTheLatestBoarding) {
-    game::StaticVariable::characterName = "girl3";
+    rt.state<game::PlayState>().chosenCharacter = "girl3";
     floor();
     until(5.1);
     EXPECT_EQ(parentOf("girl3"), "lift ch");
-    game::StaticVariable::characterName = "Boy2";  // as a boarding in this scene writes it
+    rt.state<game::PlayState>().chosenCharacter = "Boy2";  // as a boarding in this scene writes it
     floor();
     until(gameTime() + 5.1);
     EXPECT_EQ(parentOf("Boy2"), "lift ch");
@@ -207,7 +207,7 @@ TEST_F(Arrival, EachSceneStartPlacesTheNameOfTheLatestBoarding) {
 }
 
 TEST_F(Arrival, LeavingBeforeFiveSecondsCancelsTheArrival) {
-    game::StaticVariable::characterName = "girl3";
+    rt.state<game::PlayState>().chosenCharacter = "girl3";
     floor();
     until(3);
     floor();  // the same floor anew: only its own arrival, at 8 s, may place her
@@ -219,7 +219,7 @@ TEST_F(Arrival, LeavingBeforeFiveSecondsCancelsTheArrival) {
 }
 
 TEST_F(Arrival, TheLiftThatBroughtACharacterRidesOnAfterClosing) {
-    game::StaticVariable::characterName = "girl3";
+    rt.state<game::PlayState>().chosenCharacter = "girl3";
     floor();
     until(5.1);
     journal().clear();

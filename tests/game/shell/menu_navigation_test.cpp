@@ -1,4 +1,4 @@
-#include "game/shell/next.h"
+#include "game/shell/menu_navigation.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
     void menuWith(const std::string& buttonName) {
         defineScene("Menu", [this, buttonName] {
             GameObject& menu = object("Menu");
-            menu.addComponent<game::Next>();
+            menu.addComponent<game::MenuNavigation>();
             button(buttonName, canvas(), {}, menu, "OnBtnCLick");
         });
         load("Menu");
@@ -78,7 +78,7 @@ TEST_F(Menu, TheListsMenuButtonLoadsTheStartMenu) {
         const char* name = button_name;  // a lambda may not capture a structured binding
         defineScene("Selection", [this, name] {
             GameObject& list = object("List");
-            list.addComponent<game::Next>();
+            list.addComponent<game::MenuNavigation>();
             button(name, canvas(), {}, list, "OnBtnCLick");
         });
         load("Selection");
@@ -94,7 +94,7 @@ TEST_F(Menu, WithNoButtonSelectedTheHandlerDoesNothing) {
     events.down(0, {5, 5});  // a press on nothing leaves nothing selected
     events.up(0);
     frames(1);
-    find("Menu").getComponent<game::Next>().OnBtnCLick();
+    find("Menu").getComponent<game::MenuNavigation>().OnBtnCLick();
     frames(1);
     EXPECT_EQ(sceneName(), "Menu");
     EXPECT_TRUE(links.opened().empty());
@@ -107,7 +107,7 @@ TEST_F(Menu, EveryStartPutsTheScreenBackTo1280By720FullScreen) {
     EXPECT_EQ(screen.resolutionRequest(), wanted);
     EXPECT_TRUE(screen.fullScreenRequested());
     screen.setResolution(800, 600, false);
-    defineScene("Selection", [this] { object("Chooser").addComponent<game::Next>(); });
+    defineScene("Selection", [this] { object("Chooser").addComponent<game::MenuNavigation>(); });
     click("play");
     EXPECT_EQ(sceneName(), "Selection");
     frames(1);

@@ -7,10 +7,6 @@
 namespace adstest {
 namespace {
 
-using game::AdMob;
-using game::AppOpenAdManager;
-using game::RewardedVideoAdCaller;
-
 constexpr const char* kLock = "Canvas/item/sticker lock";
 constexpr const char* kKey = "sticker lock";
 
@@ -37,11 +33,11 @@ TEST_F(RewardedLock, AWatchedVideoUnlocksTheItemAndKeepsItUnlocked) {
     openShop();
     EXPECT_FALSE(itemWorks());
     click(kLock);
-    EXPECT_TRUE(AppOpenAdManager::isInterstialAdPresent);
-    EXPECT_EQ(RewardedVideoAdCaller::callBackAdmob, Ref<GameObject>(find(kLock)));
+    EXPECT_TRUE(play().appOpen.fullScreenAsked);
+    EXPECT_EQ(play().rewardTarget, Ref<GameObject>(find(kLock)));
     EXPECT_EQ(fullScreen(), FullScreenKind::Rewarded);
 
-    const auto watched = AdMob::rewardedAd;
+    const auto watched = play().adManager.rewarded;
     ASSERT_TRUE(driver().reward());
     frames(1);
     EXPECT_EQ(newLines(), (Lines{"Video watched", "Reward Granted"}));
@@ -52,21 +48,21 @@ TEST_F(RewardedLock, AWatchedVideoUnlocksTheItemAndKeepsItUnlocked) {
     ASSERT_TRUE(driver().close());
     frames(1);
     EXPECT_EQ(newLines(), Lines{"HandleRewardedAdClosed event received"});
-    EXPECT_NE(AdMob::rewardedAd, watched);
+    EXPECT_NE(play().adManager.rewarded, watched);
     seconds(kLatency + 0.1);
-    EXPECT_TRUE(AdMob::rewardedAd->isLoaded());
+    EXPECT_TRUE(play().adManager.rewarded->isLoaded());
 }
 
 TEST_F(RewardedLock, AVideoClosedBeforeItsEndReloadsAndDeliversNothing) {
     openShop();
     click(kLock);
-    const auto closedEarly = AdMob::rewardedAd;
+    const auto closedEarly = play().adManager.rewarded;
     seconds(kVideo / 2);
     ASSERT_TRUE(driver().close());
     seconds(kLatency + 0.1);
     EXPECT_EQ(newLines(), Lines{"HandleRewardedAdClosed event received"});
-    EXPECT_NE(AdMob::rewardedAd, closedEarly);
-    EXPECT_TRUE(AdMob::rewardedAd->isLoaded());
+    EXPECT_NE(play().adManager.rewarded, closedEarly);
+    EXPECT_TRUE(play().adManager.rewarded->isLoaded());
     EXPECT_TRUE(locked());
     EXPECT_FALSE(itemWorks());
     EXPECT_FALSE(preferences().hasKey(kKey));
@@ -75,10 +71,10 @@ TEST_F(RewardedLock, AVideoClosedBeforeItsEndReloadsAndDeliversNothing) {
 TEST_F(RewardedLock, WithNoVideoLoadedAPressOnlyStartsALoadAndTheLockStays) {
     ads().setFill(false);
     openShop();
-    const auto unfilled = AdMob::rewardedAd;
+    const auto unfilled = play().adManager.rewarded;
     click(kLock);
     EXPECT_EQ(fullScreen(), std::nullopt);
-    EXPECT_NE(AdMob::rewardedAd, unfilled);
+    EXPECT_NE(play().adManager.rewarded, unfilled);
 
     ads().setFill(true);
     seconds(kLatency + 0.1);
@@ -93,8 +89,8 @@ TEST_F(RewardedLock, PressedOfflineItShowsItsPopupAndLeavesTheFlagAlone) {
     EXPECT_FALSE(find(kLock + std::string("/Offline")).activeSelf());
     click(kLock);
     EXPECT_TRUE(find(kLock + std::string("/Offline")).activeSelf());
-    EXPECT_FALSE(AppOpenAdManager::isInterstialAdPresent);
-    EXPECT_FALSE(RewardedVideoAdCaller::callBackAdmob.bound());
+    EXPECT_FALSE(play().appOpen.fullScreenAsked);
+    EXPECT_FALSE(play().rewardTarget.bound());
     EXPECT_EQ(fullScreen(), std::nullopt);
     EXPECT_TRUE(locked());
 }
@@ -126,7 +122,7 @@ TEST_F(RewardedLock, TheUnlockSurvivesARestart) {
 
 TEST_F(RewardedLock, ARewardWithNoLockStoredDeliversNothingAndLogsNothing) {
     openShop();
-    AdMob::instance->ShowRewardAd();
+    ask(&game::AdManagerCalls::ShowRewardAd);
     frames(1);
     ASSERT_TRUE(driver().reward());
     frames(1);
@@ -158,8 +154,8 @@ TEST_P(ParentGatedLock, AsksForAVideoOnlyAfterATwoSecondHoldWithTheFamilyProfile
     const bool asked = h.online ? fullScreen() == FullScreenKind::Rewarded
                                 : find(std::string(kLock) + "/Offline").activeSelf();
     EXPECT_EQ(asked, h.asks);
-    EXPECT_EQ(AppOpenAdManager::isInterstialAdPresent, h.asks && h.online);
-    EXPECT_EQ(RewardedVideoAdCaller::callBackAdmob.bound(), h.asks && h.online);
+    EXPECT_EQ(play().appOpen.fullScreenAsked, h.asks && h.online);
+    EXPECT_EQ(play().rewardTarget.bound(), h.asks && h.online);
     EXPECT_TRUE(locked());
     EXPECT_TRUE(missingReferences().empty());
 }

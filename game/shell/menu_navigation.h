@@ -6,11 +6,11 @@
 
 namespace game {
 
-class Next : public engine::Described<Next> {
+class MenuNavigation : public engine::Described<MenuNavigation> {
 public:
     static constexpr const char* kTypeName = "Next";
-    static void describe(engine::TypeBuilder<Next>& t) {
-        t.operation("OnBtnCLick", &Next::OnBtnCLick);
+    static void describe(engine::TypeBuilder<MenuNavigation>& t) {
+        t.operation("OnBtnCLick", &MenuNavigation::OnBtnCLick);
     }
 
     void start() override;

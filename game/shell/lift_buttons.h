@@ -6,10 +6,10 @@
 
 namespace game {
 
-class LiftScene : public engine::Described<LiftScene> {
+class LiftButtons : public engine::Described<LiftButtons> {
 public:
     static constexpr const char* kTypeName = "LiftScene";
-    static void describe(engine::TypeBuilder<LiftScene>& t);
+    static void describe(engine::TypeBuilder<LiftButtons>& t);
     struct Floor;  // a floor button
 
     engine::Ref<engine::GameObject> lift;  // its animator plays "lift" to open, "lift1" to close

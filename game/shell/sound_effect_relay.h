@@ -7,10 +7,10 @@
 
 namespace game {
 
-class SoundCue : public engine::Described<SoundCue> {
+class SoundEffectRelay : public engine::Described<SoundEffectRelay> {
 public:
     static constexpr const char* kTypeName = "SoundCue";
-    static void describe(engine::TypeBuilder<SoundCue>& t);
+    static void describe(engine::TypeBuilder<SoundEffectRelay>& t);
 
     void PlayItemClickSound();
     void PlaySwipeSound();
