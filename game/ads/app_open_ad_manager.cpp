@@ -62,11 +62,11 @@ void AppOpenAdManager::describe(engine::TypeBuilder<AppOpenAdManager>& t) {
 void AppOpenAdManager::start() {
     Manager& serving = runtime().state<PlayState>().appOpen.manager;
     if (serving.alive() && !(serving == Manager(*this))) {
-        engine::destroy(gameObject());
+        runtime().destroy(gameObject());
         return;
     }
     serving = Manager(*this);
-    engine::keepAcrossLoads(gameObject());
+    runtime().keepAcrossLoads(gameObject());
     adService().initialize([](const engine::InitStatus&) {});
     if (familyProfile()) return;  // the family programme allows no app-open ads
     LoadAd();

@@ -36,7 +36,7 @@ void SoundManager::onAwake() {
         becomeInstance();
         return;
     }
-    if (!(surviving == engine::Ref<SoundManager>(*this))) engine::destroy(gameObject());
+    if (!(surviving == engine::Ref<SoundManager>(*this))) runtime().destroy(gameObject());
 }
 
 void SoundManager::becomeInstance() {
