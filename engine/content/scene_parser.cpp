@@ -113,9 +113,11 @@ ParsedScene Parser::run(const std::string& name, const json& root) {
         error("", "", "objects", "expected a list of objects");
         return std::move(out_);
     }
-    expanded_.reserve(objects->size());
-    for (const json& entry : *objects) {
-        std::vector<std::pair<std::string, std::string>> problems;
+    prefabs_.checkFieldsWith(types_);
+    std::vector<ContentIssue> problems;
+    const json list = prefabs_.stamp(*objects, problems);
+    expanded_.reserve(list.size());  // the pending entries point into it
+    for (const json& entry : list) {
         // An instance without a name of its own goes by its prefab's, as below the root.
         std::string guess;
         for (const char* key : {"name", "prefab"})
@@ -124,7 +126,10 @@ ParsedScene Parser::run(const std::string& name, const json& root) {
                 break;
             }
         expanded_.push_back(prefabs_.expand(entry, excerpt(guess), problems));
-        for (auto& [where, what] : problems) error(where, "", "", what);
+    }
+    for (ContentIssue& problem : problems) {
+        if (problem.file.empty()) problem.file = file_;
+        out_.report.errors.push_back(std::move(problem));
     }
     for (const json& entry : expanded_) readObject(entry, -1, "");
     // Types first, fields second: a reference may name a component of a later object.
@@ -158,7 +163,7 @@ void Parser::readObject(const json& entry, int parent, const std::string& parent
             fieldError(
                 path, entry, "", key, excerpt(key),
                 "unknown key (an object has name, tag, active, position, rotation, scale, id, "
-                "components, children, prefab)");
+                "components, children, prefab, set, grid)");
     }
     auto number = [&](const char* key, float& outValue) {
         if (!entry.contains(key)) return;
@@ -378,7 +383,7 @@ void Parser::fieldError(const std::string& path, const json& entry, const std::s
     int line = 0;
     if (++lineLookups_ <= 32) {
         json pointer = site->pointer;
-        pointer.push_back(key);
+        if (!site->exact) pointer.push_back(key);
         line = lineOfValue(site->file, pointer);
     }
     out_.report.errors.push_back({site->file, path, component, field, message, line});

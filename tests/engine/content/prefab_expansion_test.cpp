@@ -32,7 +32,7 @@ long allocationsToExpand(int depth) {
         return true;
     });
     const json entry = chain(depth);
-    std::vector<std::pair<std::string, std::string>> errors;
+    std::vector<engine::ContentIssue> errors;
     allocations = 0;
     counting = true;
     const json expanded = expander.expand(entry, "top", errors);
@@ -76,7 +76,7 @@ int depthOf(const json& entry) {
 long bytesToExpandPrefabChain(int links) {
     engine::PrefabExpander expander = prefabChain(links, 200);
     const json entry = {{"prefab", linkName(0, 200)}};
-    std::vector<std::pair<std::string, std::string>> errors;
+    std::vector<engine::ContentIssue> errors;
     allocatedBytes = 0;
     counting = true;
     const json expanded = expander.expand(entry, "top", errors);
@@ -108,13 +108,13 @@ TEST(PrefabExpansionTest, TheDepthLimitCountsObjectsThroughEveryPrefab) {
         json entry = {{"prefab", linkName(0, 1)}};
         for (int i = 0; i < c.sceneLevels; ++i)
             entry = {{"name", "s" + std::to_string(i)}, {"children", json::array({entry})}};
-        std::vector<std::pair<std::string, std::string>> errors;
+        std::vector<engine::ContentIssue> errors;
         const json expanded = expander.expand(entry, "top", errors);
         ASSERT_EQ(errors.size(), 1u) << c.what;
-        EXPECT_EQ(errors[0].second,
+        EXPECT_EQ(errors[0].message,
                   "children: objects nested more than 63 deep, the objects of prefabs counted")
             << c.what;
-        EXPECT_EQ(std::count(errors[0].first.begin(), errors[0].first.end(), '/'), 62) << c.what;
+        EXPECT_EQ(std::count(errors[0].object.begin(), errors[0].object.end(), '/'), 62) << c.what;
         EXPECT_EQ(depthOf(expanded), engine::kMaxObjectDepth) << c.what;
     }
 }
@@ -125,7 +125,7 @@ TEST(PrefabExpansionTest, ChildrenAddedToAPrefabWithoutChildrenAreExpandedToo) {
         return true;
     });
     const json entry = {{"prefab", "bare"}, {"children", json::array({{{"prefab", "inner"}}})}};
-    std::vector<std::pair<std::string, std::string>> errors;
+    std::vector<engine::ContentIssue> errors;
     const json expanded = expander.expand(entry, "bare", errors);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(expanded["children"][0], (json{{"name", "inner"}}));
