@@ -44,11 +44,20 @@ bool isCount(const json& v, long least, long most) {
     return v.is_number_integer() && v.get<long long>() >= least && v.get<long long>() <= most;
 }
 
-std::string withNumber(std::string name, int n) {
-    const std::string number = std::to_string(n);
-    for (auto at = name.find("{n}"); at != std::string::npos; at = name.find("{n}", at))
-        name.replace(at, 3, number), at += number.size();
-    return name;
+// "{n}" in every string of a grid's copy (names, parts, fields, references) becomes its number.
+void numbered(json& value, const std::string& number) {
+    if (value.is_string()) {
+        std::string& text = value.get_ref<std::string&>();
+        for (auto at = text.find("{n}"); at != std::string::npos; at = text.find("{n}", at)) {
+            text.replace(at, 3, number);
+            at += number.size();
+        }
+    } else if (value.is_array()) {
+        for (json& item : value) numbered(item, number);
+    } else if (value.is_object()) {
+        for (auto& [key, item] : value.items())
+            if (key != kFieldOrigin) numbered(item, number);
+    }
 }
 
 constexpr const char* kSettableKeys[] = {"active", "position", "rotation", "scale", "tag"};
@@ -150,6 +159,11 @@ json PrefabExpander::expandEntry(json entry, const Place& at) {
             entry.erase(key);
         }
     if (!entry.contains("prefab")) {
+        if (entry.contains("part")) {
+            faultIn(at, entry, json::array({"part"}),
+                    {"", "", "", "part", "only a prefab instance takes a part of its prefab"});
+            entry.erase("part");
+        }
         if (!childrenFit(entry, at)) {
             applySet(entry, at);
             return entry;
@@ -172,12 +186,14 @@ json PrefabExpander::expandEntry(json entry, const Place& at) {
     if (!name.is_string()) {
         fault(at, "prefab: expected a prefab name, found " + describeJson(name));
         patch.erase("set");
+        patch.erase("part");
         return patch;
     }
     const std::string prefab = name.get<std::string>();
     if (std::find(stack_.begin(), stack_.end(), prefab) != stack_.end()) {
         fault(at, "prefab '" + excerpt(prefab) + "' contains itself");
         patch.erase("set");
+        patch.erase("part");
         return patch;
     }
     json root;
@@ -187,15 +203,49 @@ json PrefabExpander::expandEntry(json entry, const Place& at) {
         // Named as the prefab would have named it, so it brings no second error of its own.
         if (!patch.contains("name")) patch["name"] = prefab;
         patch.erase("set");
+        patch.erase("part");
         return patch;
     }
     if (fileOf_) {
         json pointer = json::array();
         markOrigins(root, fileOf_(prefab), pointer);
     }
+    const json part = take(patch, "part");
     stack_.push_back(prefab);
     json base = expand(std::move(root), at);
     stack_.pop_back();
+    if (!part.is_null()) {
+        json* found = part.is_string() && !part.get<std::string>().empty() ? &base : nullptr;
+        const std::string path = part.is_string() ? part.get<std::string>() : std::string();
+        for (std::size_t from = 0; found && from <= path.size();) {
+            const auto to = std::min(path.find('/', from), path.size());
+            const std::string step = path.substr(from, to - from);
+            from = to + 1;
+            json* next = nullptr;
+            if (auto children = found->find("children");
+                children != found->end() && children->is_array())
+                for (json& child : *children)
+                    if (child.is_object() && child.value("name", json()) == step) {
+                        next = &child;
+                        break;
+                    }
+            found = next;
+        }
+        if (!found) {
+            faultIn(at, patch, json::array({"part"}),
+                    {"", "", "", "part",
+                     part.is_string()
+                         ? "no object \"" + excerpt(path) + "\" in prefab '" + excerpt(prefab) + "'"
+                         : "expected the path of an object in the prefab, found " +
+                               describeJson(part)});
+            if (!patch.contains("name")) patch["name"] = prefab;
+            patch.erase("set");
+            patch.erase("part");
+            return patch;
+        }
+        json chosen = std::move(*found);
+        base = std::move(chosen);
+    }
     return merged(std::move(base), std::move(patch), at);
 }
 
@@ -427,9 +477,6 @@ void PrefabExpander::stampGrid(json entry, const Place& at, json& out) {
         return;
     }
     stampedObjects_ += static_cast<int>(count);
-    const std::string name = entry.value("name", json("?")).is_string()
-                                 ? entry["name"].get<std::string>()
-                                 : std::string("?");
     std::set<std::string> names;
     bool twiceReported = false;
     for (long i = 0; i < count; ++i) {
@@ -438,17 +485,17 @@ void PrefabExpander::stampGrid(json entry, const Place& at, json& out) {
             copy = entry;
         else
             copy = std::move(entry);
-        if (copy.contains("name") && copy["name"].is_string())
-            copy["name"] = withNumber(name, static_cast<int>(i + 1));
+        const std::string number = std::to_string(i + 1);
+        numbered(copy, number);
         json later = json::object();
         const double x = dx * static_cast<double>(i % columns);
         const double y = dy * static_cast<double>(i / columns);
         if (x != 0 || y != 0) later["move"] = json::array({x, y});
         if (each.is_array() && !each.empty()) {
             json patch = each[static_cast<std::size_t>(i) % each.size()];
+            numbered(patch, number);
             if (patch.contains("name") && patch["name"].is_string())
-                copy["name"] =
-                    withNumber(patch["name"].get<std::string>(), static_cast<int>(i + 1));
+                copy["name"] = std::move(patch["name"]);
             patch.erase("name");
             later["patch"] = std::move(patch);
         }

@@ -5,7 +5,9 @@
 // nth of a type into the nth), its children into the prefab's children of the same name;
 // anything else is added.
 //
-// Two more keys build content from parts, so that a thing is written once:
+// Three more keys build content from parts, so that a thing is written once:
+//   "part": "Glasses/Glasses 3"
+//     beside "prefab", makes the instance of that object of the built prefab alone;
 //   "set": {"Pattern/Star/SpriteRenderer.width": 51, "Hat/active": true}
 //     overrides fields of the built entry by path: the objects below it by name, then an
 //     object key (active, position, rotation, scale, tag) or Type.field (Type[1].field
@@ -13,8 +15,8 @@
 //   "grid": {"count": 18, "columns": 6, "step": [88, -100]}, "each": [{...}, ...]
 //     in a list of objects or children, stamps `count` copies of the entry, row by row,
 //     each moved by column times dx and row times dy from where the entry alone would be;
-//     "{n}" in the name becomes 1, 2, ...; the nth patch of "each" (the list repeats when
-//     shorter) is merged into the nth copy after it is built.
+//     "{n}" in any string of the entry becomes 1, 2, ...; the nth patch of "each" (the list
+//     repeats when shorter) is merged into the nth copy after it is built.
 
 #include <functional>
 #include <initializer_list>

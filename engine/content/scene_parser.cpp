@@ -163,7 +163,7 @@ void Parser::readObject(const json& entry, int parent, const std::string& parent
             fieldError(
                 path, entry, "", key, excerpt(key),
                 "unknown key (an object has name, tag, active, position, rotation, scale, id, "
-                "components, children, prefab, set, grid)");
+                "components, children, prefab, part, set, grid)");
     }
     auto number = [&](const char* key, float& outValue) {
         if (!entry.contains(key)) return;

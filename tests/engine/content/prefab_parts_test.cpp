@@ -66,17 +66,20 @@ TEST_F(ContentTest, AGridOfPrefabsWithOverridesBuildsTheTreeWrittenOut) {
     EXPECT_EQ(parts, builtObjects(rt, "ByHand"));
 }
 
-// A grid inside a prefab, a prefab's own overrides under an instance's, and an override of
-// a grid's copy through the patch of a prefab that holds the grid.
+// A grid inside a prefab with its number in a field, a prefab's own overrides under an
+// instance's, an override of a grid's copy through the instance of the prefab that holds
+// the grid, and one object of the prefab made alone.
 TEST_F(ContentTest, OverridesApplyFromTheInnermostPartOut) {
     write("prefabs/lamp.json", kLamp);
     write("prefabs/shelf.json", R"({ "name": "shelf", "set": { "Toy.label": "shelf" },
         "components": [ { "type": "Toy" } ],
         "children": [ { "prefab": "lamp", "name": "Lamp {n}", "grid": { "count": 3, "columns": 1, "step": [0, 4] },
-                        "set": { "Toy.count": 2 } } ] })");
+                        "set": { "Toy.count": 2, "Toy.label": "lamp {n}" } } ] })");
     write("scenes/Shelf.json", R"({"objects": [
         { "prefab": "shelf", "name": "s", "set": { "Toy.label": "mine", "Lamp 2/Toy.count": 3,
-                                                   "Lamp 3/Bulb/Sound.enabled": false } } ]})");
+                                                   "Lamp 3/Bulb/Sound.enabled": false } },
+        { "prefab": "shelf", "part": "Lamp 2/Bulb", "name": "Spare bulb",
+          "set": { "Sound.volume": 0.5 } } ]})");
     SceneLibrary library(root.string());
     Runtime rt;
     rt.setSceneSource(&library);
@@ -87,6 +90,7 @@ TEST_F(ContentTest, OverridesApplyFromTheInnermostPartOut) {
         GameObject* lamp = rt.findObject("s/Lamp " + std::to_string(i + 1));
         ASSERT_NE(lamp, nullptr) << i;
         EXPECT_EQ(lamp->getComponent<Toy>().count, counts[i]) << i;
+        EXPECT_EQ(lamp->getComponent<Toy>().label, "lamp " + std::to_string(i + 1)) << i;
         EXPECT_EQ(lamp->transform().localPosition(), (Vec3{0, 4.0f * i, 0})) << i;
         EXPECT_EQ(rt.findObject("s/Lamp " + std::to_string(i + 1) + "/Bulb")
                       ->getComponent<Sound>()
@@ -94,6 +98,10 @@ TEST_F(ContentTest, OverridesApplyFromTheInnermostPartOut) {
                   i != 2)
             << i;
     }
+    GameObject* spare = rt.findObject("Spare bulb");
+    ASSERT_NE(spare, nullptr) << "one object of a prefab, alone";
+    EXPECT_TRUE(spare->transform().children().empty());
+    EXPECT_FLOAT_EQ(spare->getComponent<Sound>().volume, 0.5f);
 }
 
 struct BadPart {
@@ -173,6 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "Row/l{n}: each[0]: a patch of a grid takes no \"prefab\""},
         BadPart{"patches without a grid", R"({"name": "l", "each": [{}]})",
                 "Row/l: each: only a grid's entry takes \"each\""},
+        BadPart{"a part that the prefab does not have",
+                R"({"prefab": "lamp", "part": "Bulb/Glass"})",
+                "Row/lamp: part: no object \"Bulb/Glass\" in prefab 'lamp'"},
+        BadPart{"a part of no prefab", R"({"name": "l", "part": "Bulb"})",
+                "Row/l: part: only a prefab instance takes a part of its prefab"},
         BadPart{"a grid of prefabs that contain themselves", R"({"prefab": "loop", "name": "l"})",
                 "Row/l/again 1: prefab 'loop' contains itself"}),
     [](const auto& param) {

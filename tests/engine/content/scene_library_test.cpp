@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
             "a: Toy.horn: expected an object with Sound at \".\", found one with Toy"},
         BadContent{"object key", R"({"objects": [ {"name": "a", "colour": 1} ]})",
                    "a: colour: unknown key (an object has name, tag, active, position, rotation, "
-                   "scale, id, components, children, prefab, set, grid)"},
+                   "scale, id, components, children, prefab, part, set, grid)"},
         BadContent{"no name", R"({"objects": [ {"name": "a", "children": [ {"tag": "x"} ]} ]})",
                    "a/(object): name: expected a non-empty name"},
         BadContent{"prefab cycle", R"({"objects": [ {"prefab": "loop", "name": "l"} ]})",
