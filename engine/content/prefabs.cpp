@@ -144,7 +144,18 @@ bool PrefabExpander::childrenFit(json& entry, const Place& at) {
 json PrefabExpander::expand(json entry, const Place& at) {
     if (!entry.is_object()) return entry;  // the parser reports the wrong shape
     json later = take(entry, kLater);
-    return finished(expandEntry(std::move(entry), at), std::move(later), at);
+    const bool copy = later.is_object();
+    if ((copy || inGrid_ > 0) && ++gridObjects_ > kMaxGridObjects) {
+        if (!gridLimitReported_)
+            fault(at, "grid: more than " + std::to_string(kMaxGridObjects) +
+                          " objects made by grids in one scene, the objects of prefabs counted");
+        gridLimitReported_ = true;
+        return json{{"name", entryName(entry)}};
+    }
+    inGrid_ += copy;
+    json out = finished(expandEntry(std::move(entry), at), std::move(later), at);
+    inGrid_ -= copy;
+    return out;
 }
 
 json PrefabExpander::expandEntry(json entry, const Place& at) {
@@ -461,22 +472,13 @@ void PrefabExpander::stampGrid(json entry, const Place& at, json& out) {
             }
         }
     }
-    if (!entry.contains("name") || !entry["name"].is_string()) {
+    if ((!entry.contains("name") || !entry["name"].is_string()) && each.is_null())
         bad(json::array({"grid"}), "name", "a grid's entry needs a name, with {n} for the number");
-    }
     // On a fault the entry stands once, so the rest of the file still reads.
     if (!ok) {
         count = 1;
         each = nullptr;
     }
-    if (stampedObjects_ + count > kMaxStampedObjects) {
-        if (!stampLimitReported_)
-            fault(here, "grid: more than " + std::to_string(kMaxStampedObjects) +
-                            " objects stamped by grids in one scene");
-        stampLimitReported_ = true;
-        return;
-    }
-    stampedObjects_ += static_cast<int>(count);
     std::set<std::string> names;
     bool twiceReported = false;
     for (long i = 0; i < count; ++i) {
@@ -509,7 +511,7 @@ void PrefabExpander::stampGrid(json entry, const Place& at, json& out) {
                          "\" (write {n} in the name for the number)"});
             twiceReported = true;
         }
-        if (!later.empty()) copy[kLater] = std::move(later);
+        copy[kLater] = std::move(later);  // marks it a copy, counted as it is built
         out.push_back(std::move(copy));
     }
 }

@@ -38,9 +38,11 @@ class TypeRegistry;
 // prefabs counted: as deep as one file's own nesting allows.
 inline constexpr int kMaxObjectDepth = (kMaxJsonDepth - 2) / 2;
 
-// The most copies one grid stamps, and all grids of one scene together, prefabs counted.
+// The most copies one grid stamps, and the most objects all grids of one scene make
+// together, the objects of their prefabs and of grids inside them counted: a few bytes of
+// nested grids must not build millions.
 inline constexpr int kMaxGridCount = 1000;
-inline constexpr int kMaxStampedObjects = 100000;
+inline constexpr int kMaxGridObjects = 100000;
 
 // Where the keys of an object or component entry from a prefab file were written, so that
 // a fault in one names that file and line: the entry keeps, under this key, each key's
@@ -107,9 +109,10 @@ private:
     std::map<std::pair<std::size_t, std::string>, std::size_t> overrideSites_;
     std::vector<std::string> reported_;  // faults of prefab files, reported once
     int lineLookups_ = 0;
-    int stampedObjects_ = 0;
+    int gridObjects_ = 0;  // objects made inside grids' copies so far
+    int inGrid_ = 0;       // grids' copies being expanded
     bool depthReported_ = false;
-    bool stampLimitReported_ = false;
+    bool gridLimitReported_ = false;
 };
 
 }  // namespace engine

@@ -195,6 +195,22 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Grids inside grids multiply: a few bytes must not build a million objects.
+TEST_F(ContentTest, GridsInsideGridsStopAtTheirLimit) {
+    write(
+        "prefabs/wide.json",
+        R"({"name": "wide", "children": [{"name": "c{n}", "grid": {"count": 1000, "step": [0, 0]}}]})");
+    write(
+        "scenes/Bad.json",
+        R"({"objects": [{"prefab": "wide", "name": "w{n}", "grid": {"count": 1000, "step": [1, 0]}}]})");
+    SceneLibrary library(root.string());
+    const ContentReport report = library.check("Bad");
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_EQ(report.errors[0].message,
+              "grid: more than 100000 objects made by grids in one scene, the objects of prefabs "
+              "counted");
+}
+
 // A fault written in a prefab's file names that file and the line of the override or the
 // grid, once for all the copies it reaches.
 TEST_F(ContentTest, AFaultInAPrefabsPartsNamesThePrefabFileAndLine) {
