@@ -44,19 +44,38 @@ bool isCount(const json& v, long least, long most) {
     return v.is_number_integer() && v.get<long long>() >= least && v.get<long long>() <= most;
 }
 
-// "{n}" in every string of a grid's copy (names, parts, fields, references) becomes its number.
+bool withNumber(std::string& text, const std::string& number) {
+    bool changed = false;
+    for (auto at = text.find("{n}"); at != std::string::npos; at = text.find("{n}", at)) {
+        text.replace(at, 3, number);
+        at += number.size();
+        changed = true;
+    }
+    return changed;
+}
+
+// "{n}" in every string of a grid's copy (names, parts, fields, references, the paths of
+// its overrides) becomes its number.
 void numbered(json& value, const std::string& number) {
     if (value.is_string()) {
-        std::string& text = value.get_ref<std::string&>();
-        for (auto at = text.find("{n}"); at != std::string::npos; at = text.find("{n}", at)) {
-            text.replace(at, 3, number);
-            at += number.size();
-        }
+        withNumber(value.get_ref<std::string&>(), number);
     } else if (value.is_array()) {
         for (json& item : value) numbered(item, number);
     } else if (value.is_object()) {
-        for (auto& [key, item] : value.items())
-            if (key != kFieldOrigin) numbered(item, number);
+        bool renamed = false;
+        for (auto& [key, item] : value.items()) {
+            if (key == kFieldOrigin) continue;
+            numbered(item, number);
+            renamed = renamed || key.find("{n}") != std::string::npos;
+        }
+        if (!renamed) return;
+        json out = json::object();
+        for (auto& [key, item] : value.items()) {
+            std::string name = key;
+            withNumber(name, number);
+            out[name] = std::move(item);
+        }
+        value = std::move(out);
     }
 }
 
@@ -119,8 +138,7 @@ void PrefabExpander::faultIn(const Place& at, const json& entry, const json& key
             for (const json& key : keys) pointer.push_back(key);
             // A fault of a prefab's file is told once, however many copies it reaches.
             std::string seen = site.file + '\n' + pointer.dump() + '\n' + issue.message;
-            if (std::find(reported_.begin(), reported_.end(), seen) != reported_.end()) return;
-            reported_.push_back(std::move(seen));
+            if (!reported_.insert(std::move(seen)).second) return;
             issue.file = site.file;
             if (++lineLookups_ <= 32) issue.line = lineOfValue(site.file, pointer);
         }
@@ -551,7 +569,9 @@ void PrefabExpander::applySet(json& entry, const Place& at) {
         if (auto note = notes->find("set"); note != notes->end() && note->is_number_unsigned() &&
                                             note->get<std::size_t>() < sites_.size())
             setSite = static_cast<long>(note->get<std::size_t>());
-    for (auto& [key, value] : set.items()) {
+    for (auto item = set.begin(); item != set.end(); ++item) {
+        const std::string key = item.key();  // a variable, not a binding: the lambda takes it
+        json& value = item.value();
         const json keys = json::array({"set", key});
         const auto slash = key.rfind('/');
         const std::string objectPath = slash == std::string::npos ? "" : key.substr(0, slash);

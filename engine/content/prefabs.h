@@ -21,6 +21,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,7 +108,7 @@ private:
     std::vector<ContentIssue>* errors_ = nullptr;
     const TypeRegistry* types_ = nullptr;
     std::map<std::pair<std::size_t, std::string>, std::size_t> overrideSites_;
-    std::vector<std::string> reported_;  // faults of prefab files, reported once
+    std::set<std::string> reported_;  // faults of prefab files, reported once
     int lineLookups_ = 0;
     int gridObjects_ = 0;  // objects made inside grids' copies so far
     int inGrid_ = 0;       // grids' copies being expanded

@@ -78,6 +78,9 @@ TEST_F(ContentTest, OverridesApplyFromTheInnermostPartOut) {
     write("scenes/Shelf.json", R"({"objects": [
         { "prefab": "shelf", "name": "s", "set": { "Toy.label": "mine", "Lamp 2/Toy.count": 3,
                                                    "Lamp 3/Bulb/Sound.enabled": false } },
+        { "name": "Marks", "children": [
+            { "name": "Mark {n}", "grid": { "count": 2, "step": [1, 0] }, "children": [ { "name": "Dot {n}" } ],
+              "set": { "Dot {n}/position": [0, 5] } } ] },
         { "prefab": "shelf", "part": "Lamp 2/Bulb", "name": "Spare bulb",
           "set": { "Sound.volume": 0.5 } } ]})");
     SceneLibrary library(root.string());
@@ -98,6 +101,8 @@ TEST_F(ContentTest, OverridesApplyFromTheInnermostPartOut) {
                   i != 2)
             << i;
     }
+    EXPECT_EQ(rt.findObject("Marks/Mark 2/Dot 2")->transform().localPosition(), (Vec3{0, 5, 0}))
+        << "the number in an override's path";
     GameObject* spare = rt.findObject("Spare bulb");
     ASSERT_NE(spare, nullptr) << "one object of a prefab, alone";
     EXPECT_TRUE(spare->transform().children().empty());
