@@ -472,7 +472,7 @@ void PrefabExpander::stampGrid(json entry, const Place& at, json& out) {
             bad(json::array({"each"}), "each",
                 "expected a list of patches, found " + describeJson(each));
             each = nullptr;
-        } else if (static_cast<long>(each.size()) > count) {
+        } else if (ok && static_cast<long>(each.size()) > count) {
             bad(json::array({"each"}), "each",
                 std::to_string(each.size()) + " patches for a grid of " + std::to_string(count));
         } else {

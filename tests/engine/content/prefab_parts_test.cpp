@@ -120,12 +120,12 @@ class PartErrors : public ContentTest, public ::testing::WithParamInterface<BadP
 TEST_P(PartErrors, NameTheObjectAndTheField) {
     write("prefabs/lamp.json", kLamp);
     write("prefabs/loop.json", R"({ "name": "loop", "children": [
-        { "prefab": "loop", "name": "again {n}", "grid": { "count": 2, "step": [1, 0] } } ] })");
+        { "prefab": "loop", "name": "again {n}", "grid": { "count": 1, "step": [1, 0] } } ] })");
     write("scenes/Bad.json", std::string(R"({"objects": [ { "name": "Row", "children": [ )") +
                                  GetParam().entry + " ] } ]}");
     SceneLibrary library(root.string());
     const ContentReport report = library.check("Bad");
-    ASSERT_FALSE(report.errors.empty()) << GetParam().what;
+    ASSERT_EQ(report.errors.size(), 1u) << GetParam().what << "\n" << report.errorText();
     EXPECT_EQ(report.errors[0].text(), file("Bad") + ": " + GetParam().message) << GetParam().what;
 }
 
@@ -158,6 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "Row/lamp: set: expected an object of \"path/field\": value, found [1]"},
         BadPart{"a grid of no objects",
                 R"({"prefab": "lamp", "name": "l{n}", "grid": {"count": 0, "step": [1, 0]}})",
+                "Row/l{n}: grid.count: expected a whole number from 1 to 1000, found 0"},
+        BadPart{"a grid of no objects with patches, said once",
+                R"({"name": "l{n}", "grid": {"count": 0, "step": [1, 0]}, "each": [{}, {}]})",
                 "Row/l{n}: grid.count: expected a whole number from 1 to 1000, found 0"},
         BadPart{"a grid of too many objects",
                 R"({"name": "l{n}", "grid": {"count": 1001, "step": [1, 0]}})",
