@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/app/play_script.h"
+#include "engine/tools/play/play_script.h"
 
 namespace {
 

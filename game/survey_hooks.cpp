@@ -2,7 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
-#include "engine/tools/survey_hooks.h"
+#include "engine/tools/survey/survey_hooks.h"
 #include "game/ads/loading_panel.h"
 #include "game/characters/cabin.h"
 #include "game/characters/character.h"

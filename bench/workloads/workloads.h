@@ -1,6 +1,5 @@
 #pragma once
-// The benchmark workloads' scripts, for `playhouse --bench park|hose`, and the extra
-// views that `--bench draw` measures.
+// The benchmark workloads' scripts, for `playhouse --bench park|hose`.
 
 namespace workloads {
 

@@ -1,26 +1,17 @@
 #include "engine/app/cli.h"
 
-#include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/app/bench_carwash.h"
-#include "engine/app/bench_draw.h"
-#include "engine/app/bench_items.h"
-#include "engine/app/bench_load.h"
-#include "engine/app/bench_workload.h"
-#include "engine/app/check.h"
 #include "engine/app/engine_types.h"
 #include "engine/app/game_host.h"
 #include "engine/app/headless.h"
-#include "engine/app/monkey.h"
+#include "engine/app/start_scenes.h"
 #include "engine/app/tool_command.h"
 #include "engine/app/window_front.h"
 
@@ -28,45 +19,29 @@ namespace engine {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kUsage =
     "usage: playhouse [--shots DIR] [--scene NAME]  the game in a window (F12: a shot)\n"
     "       playhouse --headless --play FILE [--shots DIR] [--dump FILE] [--settings FILE]\n"
     "       playhouse --headless --shots DIR [--scene NAME] [--frames N]\n"
-    "       playhouse --headless [--scene NAME] [--frames N]\n"
-    "       playhouse --headless --monkey SEED [--events N] [--memory N]\n"
-    "       playhouse --check\n"
-    "       playhouse --bench load|draw|park|hose|carwash|items [--frames N]\n";
+    "       playhouse --headless [--scene NAME] [--frames N]\n";
 constexpr const char* kUsageLog =
     "       any of them with --log FILE: the log appended to FILE as well\n";
 
 int usage(const std::string& problem) {
     std::fprintf(stderr, "playhouse: %s\n%s", problem.c_str(), kUsage);
     for (const Tool& tool : registeredTools())
-        std::fprintf(stderr, "       %s\n", tool.usage.c_str());
+        if (tool.usage) std::fprintf(stderr, "       %s\n", tool.usage().c_str());
     std::fputs(kUsageLog, stderr);
     return 2;
 }
 
 struct Args {
-    bool headless = false, check = false;
-    std::string bench, play, shots, dump, log, scene, settings;
-    const Tool* tool = nullptr;  // a registered tool's option
+    bool headless = false;
+    std::string play, shots, dump, log, scene, settings;
+    const Tool* tool = nullptr;  // the first registered tool's option given
     int frames = -1;
-    long long monkey = -1;  // the seed; -1: no monkey
-    int events = 2000;
-    int memoryEvery = 0;  // the monkey's peak memory every this many events; 0: never
+    std::map<std::string, std::string, std::less<>> toolValues;
 };
-
-// A whole number in [low, high], or nullopt.
-std::optional<long long> wholeNumber(const std::string& text, long long low, long long high) {
-    char* end = nullptr;
-    errno = 0;
-    const long long n = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno == ERANGE || n < low || n > high) return std::nullopt;
-    return n;
-}
 
 bool parse(int argc, char** argv, Args& a, std::string& problem) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -80,13 +55,11 @@ bool parse(int argc, char** argv, Args& a, std::string& problem) {
             return true;
         };
         std::string text;
+        const std::string_view arg = args[i];
+        if (const Tool* tool = findTool(arg); tool && !a.tool) a.tool = tool;
         if (args[i] == "--headless")
             a.headless = true;
-        else if (args[i] == "--check")
-            a.check = true;
-        else if (args[i] == "--bench") {
-            if (!value(a.bench)) return false;
-        } else if (args[i] == "--play") {
+        else if (args[i] == "--play") {
             if (!value(a.play)) return false;
         } else if (args[i] == "--shots") {
             if (!value(a.shots)) return false;
@@ -98,23 +71,11 @@ bool parse(int argc, char** argv, Args& a, std::string& problem) {
             if (!value(a.settings)) return false;
         } else if (args[i] == "--log") {
             if (!value(a.log)) return false;
-        } else if (args[i] == "--monkey" || args[i] == "--events" || args[i] == "--memory") {
-            const std::string option(args[i]);
-            const bool seed = option == "--monkey";
+        } else if (const ToolOption* option = findToolOption(args[i])) {
             if (!value(text)) return false;
-            const auto n = wholeNumber(text, seed ? 0 : 1, seed ? (1ll << 62) : 100'000'000);
-            if (!n) {
-                problem = (seed ? "--monkey: expected a seed (a whole number)"
-                                : option + ": expected a whole number of events") +
-                          ", found \"" + text + "\"";
-                return false;
-            }
-            if (seed)
-                a.monkey = *n;
-            else if (option == "--events")
-                a.events = static_cast<int>(*n);
-            else
-                a.memoryEvery = static_cast<int>(*n);
+            if (option->problem) problem = option->problem(text);
+            if (!problem.empty()) return false;
+            a.toolValues[option->name] = text;
         } else if (args[i] == "--frames") {
             if (!value(text)) return false;
             char* end = nullptr;
@@ -124,10 +85,8 @@ bool parse(int argc, char** argv, Args& a, std::string& problem) {
                 return false;
             }
             a.frames = static_cast<int>(n);
-        } else if (const Tool* tool = findTool(args[i])) {
-            a.tool = tool;
-        } else {
-            problem = "unknown option \"" + std::string(args[i]) + "\"";
+        } else if (!findTool(arg)) {
+            problem = "unknown option \"" + std::string(arg) + "\"";
             return false;
         }
     }
@@ -140,25 +99,6 @@ bool hasDisplay() {
     return false;
 }
 
-// The workloads live beside the content of the source tree; the content folder may be a
-// link to it.
-std::string benchRoot(const std::string& content) {
-    std::error_code ec;
-    const fs::path real = fs::weakly_canonical(content, ec);
-    return ((ec ? fs::path(content) : real).parent_path() / "bench").string();
-}
-
-int bench(const Args& a, const std::string& content) {
-    if (a.bench == "load") return benchLoad(content, a.frames > 0 ? a.frames : 20);
-    if (a.bench == "draw") return benchDraw(content, a.frames > 0 ? a.frames : 120);
-    if (a.bench == "park" || a.bench == "hose")
-        return benchWorkload(benchRoot(content), a.bench, a.frames > 0 ? a.frames : 6000);
-    if (a.bench == "carwash") return benchCarWash(content, a.frames > 0 ? a.frames : 6000);
-    if (a.bench == "items") return benchItems(benchRoot(content), a.frames > 0 ? a.frames : 6000);
-    return usage("--bench: unknown workload \"" + a.bench +
-                 "\" (load, draw, park, hose, carwash, items)");
-}
-
 // Pictures of every scene are taken 6 s in: after the loading panel has gone.
 constexpr int kShotFrames = 360;
 
@@ -169,7 +109,7 @@ int headless(const Args& a, const std::string& content) {
                         .shotsDir = a.shots,
                         .dumpFile = a.dump,
                         .settingsFile = a.settings,
-                        .scene = !a.scene.empty() || shotsOnly ? a.scene : "Menu",
+                        .scene = !a.scene.empty() || shotsOnly ? a.scene : startScenes().first,
                         .frames = a.frames > 0 ? a.frames : (shotsOnly ? kShotFrames : 1)});
 }
 
@@ -180,23 +120,20 @@ int windowOrDemo(const Args& a, const std::string& content) {
     else if (auto code = runWindow({.contentRoot = content, .shotsDir = a.shots, .scene = a.scene}))
         return *code;
     std::fprintf(stderr, "playhouse: no window, playing the headless demo\n");
-    return runHeadless({.contentRoot = content, .playFile = content + "/play/demo.play"});
+    return runHeadless(
+        {.contentRoot = content, .playFile = content + "/" + startScenes().demoScript});
 }
 
-// Characters and items carry these tags in the shipped content.
-int monkey(const Args& a, const std::string& content) {
-    return runMonkey({.contentRoot = content,
-                      .seed = static_cast<std::uint64_t>(a.monkey),
-                      .events = a.events,
-                      .memoryEvery = a.memoryEvery,
-                      .watchedTags = {"Player", "item"}});
+int tool(const Args& a, const std::string& content) {
+    const ToolRequest request{
+        .contentRoot = content, .scene = a.scene, .frames = a.frames, .values = a.toolValues};
+    if (a.tool->problem)
+        if (std::string problem = a.tool->problem(request); !problem.empty()) return usage(problem);
+    return a.tool->run(request);
 }
 
 int run(const Args& a, const std::string& content) {
-    if (a.check) return checkContent(content);
-    if (a.tool) return a.tool->run({.contentRoot = content, .scene = a.scene});
-    if (a.monkey >= 0) return monkey(a, content);
-    if (!a.bench.empty()) return bench(a, content);
+    if (a.tool) return tool(a, content);
     if (a.headless || !a.play.empty()) return headless(a, content);
     return windowOrDemo(a, content);
 }

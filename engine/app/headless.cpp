@@ -11,12 +11,18 @@
 
 #include "engine/app/engine_parts.h"
 #include "engine/app/game_host.h"
-#include "engine/app/play_runner.h"
 #include "engine/content/scene_dump.h"
 
 namespace engine {
 
 namespace {
+
+constexpr double kFrame = 1.0 / 60;  // simulated time: every run is the same run
+
+ScriptReader& registeredReader() {
+    static ScriptReader registered = nullptr;
+    return registered;
+}
 
 bool writeDump(const GameHost& host, const std::string& file) {
     std::ofstream out(file);
@@ -25,20 +31,20 @@ bool writeDump(const GameHost& host, const std::string& file) {
 }
 
 int playScript(GameHost& host, const EngineParts& parts, const HeadlessOptions& options,
-               const std::vector<PlayCommand>& commands) {
-    PlayRunner runner(host, parts.hooks, options.shotsDir);
-    PlayOutcome outcome = runner.run(commands);
-    if (outcome.exitCode != 0)
-        std::fprintf(stderr, "%s: %s\n", options.playFile.c_str(), outcome.message.c_str());
+               HeadlessScript& script) {
+    std::string message;
+    const int code = script.play(host, parts, options.shotsDir, message);
+    if (code != 0)
+        std::fprintf(stderr, "%s: %s\n", options.playFile.c_str(), message.c_str());
     else
         std::fprintf(stderr, "%s: passed, %zu commands\n", options.playFile.c_str(),
-                     commands.size());
-    return outcome.exitCode;
+                     script.commands());
+    return code;
 }
 
 int runScene(GameHost& host, const HeadlessOptions& options) {
     if (!host.loadScene(options.scene)) return 1;
-    for (int i = 0; i < options.frames; ++i) host.frame(PlayRunner::kFrame);
+    for (int i = 0; i < options.frames; ++i) host.frame(kFrame);
     return 0;
 }
 
@@ -112,14 +118,15 @@ int shootEveryScene(const HeadlessOptions& options) {
     return code;
 }
 
-int runGame(const HeadlessOptions& options, const std::vector<PlayCommand>& commands) {
-    if (commands.empty() && !options.shotsDir.empty()) return shootEveryScene(options);
+// A script without commands plays nothing: the run is the scene's, as without a script.
+int runGame(const HeadlessOptions& options, HeadlessScript* script) {
+    if (script && script->commands() == 0) script = nullptr;
+    if (!script && !options.shotsDir.empty()) return shootEveryScene(options);
     RunData data;
     GameHost host(data.host(options));
     host.network().setReachable(true);
     EngineParts parts = installEngineParts(host, Front::Headless);
-    int code =
-        commands.empty() ? runScene(host, options) : playScript(host, parts, options, commands);
+    int code = script ? playScript(host, parts, options, *script) : runScene(host, options);
     if (!options.dumpFile.empty() && !writeDump(host, options.dumpFile)) {
         std::fprintf(stderr, "cannot write %s\n", options.dumpFile.c_str());
         code = code ? code : 1;
@@ -130,20 +137,24 @@ int runGame(const HeadlessOptions& options, const std::vector<PlayCommand>& comm
 }  // namespace
 
 int runHeadless(const HeadlessOptions& options) {
-    std::vector<PlayCommand> commands;
+    std::unique_ptr<HeadlessScript> script;
     if (!options.playFile.empty()) {
-        PlayScriptResult parsed = loadPlayScript(options.playFile);
-        if (auto* error = std::get_if<PlayScriptError>(&parsed)) {
-            std::fprintf(stderr, "%s: %s\n", options.playFile.c_str(), formatError(*error).c_str());
+        std::string problem = "no play scripts in this build";
+        if (registeredReader()) script = registeredReader()(options.playFile, problem);
+        if (!script) {
+            std::fprintf(stderr, "%s: %s\n", options.playFile.c_str(), problem.c_str());
             return 2;
         }
-        commands = std::get<std::vector<PlayCommand>>(std::move(parsed));
     }
     auto stderrSink = std::make_shared<StderrSink>(LogLevel::Info);
     Log::add(stderrSink);
-    const int code = runGame(options, commands);
+    const int code = runGame(options, script.get());
     Log::remove(stderrSink);
     return code;
+}
+
+void setScriptReader(ScriptReader reader) {
+    registeredReader() = reader;
 }
 
 }  // namespace engine

@@ -9,6 +9,11 @@ std::vector<Tool>& tools() {
 }
 }  // namespace
 
+const std::string* ToolRequest::value(std::string_view option) const {
+    const auto it = values.find(option);
+    return it == values.end() ? nullptr : &it->second;
+}
+
 void registerTool(Tool tool) {
     for (Tool& t : tools())
         if (t.option == tool.option) {
@@ -21,6 +26,13 @@ void registerTool(Tool tool) {
 const Tool* findTool(std::string_view option) {
     for (const Tool& t : tools())
         if (t.option == option) return &t;
+    return nullptr;
+}
+
+const ToolOption* findToolOption(std::string_view option) {
+    for (const Tool& t : tools())
+        for (const ToolOption& o : t.options)
+            if (o.name == option) return &o;
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/app/engine_parts.h"
 #include "engine/app/game_host.h"
+#include "engine/app/start_scenes.h"
 #include "engine/app/window_input.h"
 #include "engine/app/window_video.h"
 #include "engine/render/scene_renderer.h"
@@ -26,8 +27,10 @@ double seconds() {
 
 std::string startScene(const WindowOptions& options, const SceneLibrary& scenes) {
     if (!options.scene.empty()) return options.scene;
+    const StartScenes& start = startScenes();
     std::error_code ec;
-    return std::filesystem::exists(scenes.sceneFile("Menu"), ec) ? "Menu" : "Demo";
+    return std::filesystem::exists(scenes.sceneFile(start.first), ec) ? start.first
+                                                                      : start.demoScene;
 }
 
 class WindowLoop {

@@ -10,7 +10,7 @@ namespace engine {
 struct WindowOptions {
     std::string contentRoot;
     std::string shotsDir;  // F12 writes a shot here; empty: F12 does nothing
-    std::string scene;     // empty: "Menu", or "Demo" while there is no menu scene
+    std::string scene;     // empty: the first scene, or the demo's while there is none
 };
 
 // The exit code, or nullopt when no window could be opened.

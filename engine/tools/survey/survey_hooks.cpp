@@ -1,0 +1,20 @@
+#include "engine/tools/survey/survey_hooks.h"
+
+namespace engine {
+
+namespace {
+SurveyHooks& installed() {
+    static SurveyHooks hooks;
+    return hooks;
+}
+}  // namespace
+
+void setSurveyHooks(SurveyHooks hooks) {
+    installed() = std::move(hooks);
+}
+
+const SurveyHooks& surveyHooks() {
+    return installed();
+}
+
+}  // namespace engine
