@@ -20,6 +20,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;  // simulated time: every run is the same run
 
 ScriptReader& registeredReader() {
+    // process-wide: the program's reader, registered before any run
     static ScriptReader registered = nullptr;
     return registered;
 }

@@ -4,6 +4,7 @@ namespace engine {
 
 namespace {
 StartScenes& registered() {
+    // process-wide: the program's registration, made before any run
     static StartScenes scenes;
     return scenes;
 }

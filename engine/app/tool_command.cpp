@@ -4,6 +4,7 @@ namespace engine {
 
 namespace {
 std::vector<Tool>& tools() {
+    // process-wide: the tools the program links, registered before the command line runs
     static std::vector<Tool> registered;
     return registered;
 }

@@ -24,6 +24,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kSettleFrames = 360;
 
 std::vector<DrawView>& extraViews() {
+    // process-wide: registered by the program before any run
     static std::vector<DrawView> views;
     return views;
 }

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 constexpr const char* kOption = "--bench";
 
 std::vector<Bench>& benches() {
+    // process-wide: the benchmarks the program links, registered before any run
     static std::vector<Bench> registered;
     return registered;
 }

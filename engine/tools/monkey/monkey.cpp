@@ -275,6 +275,7 @@ private:
 };
 
 std::vector<std::string>& watchedTags() {
+    // process-wide: the game's registration, made before any run
     static std::vector<std::string> tags;
     return tags;
 }

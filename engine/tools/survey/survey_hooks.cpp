@@ -4,6 +4,7 @@ namespace engine {
 
 namespace {
 SurveyHooks& installed() {
+    // process-wide: the game's hooks, registered before any run
     static SurveyHooks hooks;
     return hooks;
 }
