@@ -11,7 +11,7 @@
 #include "engine/content/scene_library.h"
 #include "engine/core/type_info.h"
 #include "tests/engine/core/unranged_fields.h"
-#include "tests/engine/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -72,7 +72,7 @@ TEST(FieldRanges, AValueOutOfRangeIsTheFilesErrorNamingObjectAndField) {
          "DistanceJoint2D.connectedAnchor: expected [x, y, z] each from -100000 to 100000, found "
          "[0,10000000.0]"},
     };
-    testing::TempDir dir;
+    testkit::TempDir dir;
     std::filesystem::create_directories(dir.path() / "scenes");
     const std::string file = (dir.path() / "scenes/Bad.json").string();
     for (const OutOfRange& c : cases) {
@@ -88,7 +88,7 @@ TEST(FieldRanges, AValueOutOfRangeIsTheFilesErrorNamingObjectAndField) {
 
 TEST(FieldRanges, ValuesAtTheEdgesOfTheirRangesRead) {
     registerEngineTypes();
-    testing::TempDir dir;
+    testkit::TempDir dir;
     std::filesystem::create_directories(dir.path() / "scenes");
     std::ofstream(dir.path() / "scenes/Edge.json") << R"({"objects": [{"name": "Fire",
         "components": [{"type": "ParticleSystem", "maxParticles": 10000, "burst": 0,

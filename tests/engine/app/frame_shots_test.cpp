@@ -11,7 +11,7 @@
 #include "engine/app/engine_parts.h"
 #include "engine/app/engine_types.h"
 #include "engine/app/game_host.h"
-#include "tests/engine/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -66,12 +66,12 @@ class FrameShotsTest : public ::testing::Test {
 protected:
     FrameShotsTest() {
         std::filesystem::create_directories(dir / "content/scenes");
-        testing::writeText(dir / "content/scenes/Small.json", kSmallScene);
+        testkit::writeText(dir / "content/scenes/Small.json", kSmallScene);
         registerEngineTypes();
     }
     std::string shotFile(const std::string& name) const { return (dir / name).string(); }
 
-    testing::TempDir dir;
+    testkit::TempDir dir;
 };
 
 TEST_F(FrameShotsTest, ShowTheSceneWhereItPutsItsShapes) {

@@ -11,6 +11,7 @@
 #include "engine/core/describe.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "tests/support/built_scenes.h"
 
 namespace enginetest {
 
@@ -79,61 +80,8 @@ public:
     static constexpr const char* kTypeName = "Absent";
 };
 
-// Scenes made by functions, registered by name.
-class LambdaScenes : public SceneSource {
-public:
-    using Builder = std::function<void(Runtime&, Scene&, std::vector<GameObject*>&)>;
-    std::map<std::string, Builder, std::less<>> scenes;
-
-    std::shared_ptr<const PreparedScene> prepare(std::string_view name,
-                                                 std::string& error) override {
-        auto it = scenes.find(name);
-        if (it == scenes.end()) {
-            error = "no such scene";
-            return nullptr;
-        }
-        struct Prepared : PreparedScene {
-            Builder build_;
-            void build(Runtime& rt, Scene& scene) const override {
-                std::vector<GameObject*> made;
-                build_(rt, scene, made);
-                rt.wake(made);
-            }
-        };
-        auto p = std::make_shared<Prepared>();
-        p->build_ = it->second;
-        return p;
-    }
-};
-
-// One scene made by a function, for fixtures that build their objects in place:
-// load() runs `build`, which makes the scene's objects with object().
-class BuiltScene {
-public:
-    explicit BuiltScene(Runtime& runtime) : runtime_(runtime) { runtime.setSceneSource(&scenes); }
-
-    bool load(const std::function<void()>& build) {
-        scenes.scenes["test"] = [this, build](Runtime&, Scene& scene,
-                                              std::vector<GameObject*>& made) {
-            building_ = &scene;
-            made_ = &made;
-            build();
-        };
-        return runtime_.loadNow("test");
-    }
-    GameObject& object(const std::string& name, Transform* parent = nullptr) {
-        GameObject& o = runtime_.newObject(name, *building_, parent);
-        made_->push_back(&o);
-        return o;
-    }
-
-    LambdaScenes scenes;
-
-private:
-    Runtime& runtime_;
-    Scene* building_ = nullptr;
-    std::vector<GameObject*>* made_ = nullptr;
-};
+using testkit::BuiltScene;
+using testkit::LambdaScenes;
 
 class RuntimeTest : public ::testing::Test {
 protected:

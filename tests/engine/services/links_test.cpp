@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/settings.h"
-#include "tests/engine/services/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::LogCapture;
+using testkit::LogCapture;
 
 class StoreLinksTest : public ::testing::Test {
 protected:

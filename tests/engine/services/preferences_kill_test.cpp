@@ -13,15 +13,15 @@
 #include <string>
 
 #include "engine/services/preferences.h"
-#include "tests/engine/services/log_capture.h"
-#include "tests/engine/services/temp_dir.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
 
-using testing::LogCapture;
-using testing::readText;
-using testing::TempDir;
+using testkit::LogCapture;
+using testkit::readText;
+using testkit::TempDir;
 
 // A long key makes every other save several kilobytes longer, so a torn write shows.
 const std::string kPadding = "padding-" + std::string(4000, 'x');

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "tests/engine/services/log_capture.h"
-#include "tests/engine/services/temp_dir.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -16,10 +16,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using testing::LogCapture;
-using testing::readText;
-using testing::TempDir;
-using testing::writeText;
+using testkit::LogCapture;
+using testkit::readText;
+using testkit::TempDir;
+using testkit::writeText;
 
 class PreferencesTest : public ::testing::Test {
 protected:

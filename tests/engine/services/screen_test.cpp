@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/services/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -73,7 +73,7 @@ TEST(ScreenTest, ResolutionRequestIsStoredForTheFront) {
     EXPECT_EQ(*screen.resolutionRequest(), (ResolutionRequest{{1024, 576}, false}));
     EXPECT_FALSE(screen.fullScreenRequested());
 
-    testing::LogCapture log;
+    testkit::LogCapture log;
     screen.setResolution(0, 576, true);
     EXPECT_EQ(screen.resolutionRequest()->size, (ScreenSize{1024, 576}));
     EXPECT_FALSE(screen.fullScreenRequested());

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/engine/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -12,8 +12,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
-using testing::TempDir;
-using testing::writeText;
+using testkit::TempDir;
+using testkit::writeText;
 
 class SettingsTest : public ::testing::Test {
 protected:

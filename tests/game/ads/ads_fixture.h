@@ -1,15 +1,13 @@
 #pragma once
 // The ad scripts in a real run of the game: a game host with its settings file,
 // preference file and scene files in a folder of the test's own (scenes written by the
-// tests, the shipped ad prefabs copied in), the local ad network on its own thread with
+// tests, beside the shipped prefabs), the local ad network on its own thread with
 // the stepped clock, the real event system, and the ad screen the network draws.
 // What the game keeps for a run (PlayState) goes with its runtime, so each game started
 // here starts afresh, as a new process would.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +18,6 @@
 #include "engine/app/engine_types.h"
 #include "engine/app/game_host.h"
 #include "engine/render/scene_renderer.h"
-#include "engine/services/temp_dir.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "game/ads/ad_manager_calls.h"
@@ -28,6 +25,10 @@
 #include "game/ads/app_open_ad_manager.h"
 #include "game/shell/shell_types.h"
 #include "game/state/play_state.h"
+#include "tests/support/finders.h"
+#include "tests/support/game_folder.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/pointer_steps.h"
 
 namespace adstest {
 
@@ -61,7 +62,7 @@ struct Game {
     AdPlayDriver driver;
 };
 
-class AdsTest : public ::testing::Test {
+class AdsTest : public ::testing::Test, public testkit::PointerSteps {
 protected:
     static constexpr double kLatency = Game::kLatency;
     static constexpr double kVideo = Game::kVideo;
@@ -70,26 +71,20 @@ protected:
         registerEngineTypes();
         game::registerAdTypes();
         game::registerShellTypes();
-        std::filesystem::create_directories(folder / "content/scenes");
-        std::filesystem::create_directories(folder / "data");
-        std::filesystem::copy(std::filesystem::path(PLAYHOUSE_SOURCE_DIR) / "content/prefabs",
-                              folder / "content/prefabs");
     }
     ~AdsTest() override { stopGame(); }
 
     // content/scenes/NAME.json holding these objects (a JSON array's inside).
     void scene(const std::string& name, const std::string& objects) const {
-        engine::testing::writeText(folder / "content/scenes" / (name + ".json"),
-                                   R"({ "objects": [ )" + objects + " ] }");
+        folder.writeText("scenes/" + name + ".json", R"({ "objects": [ )" + objects + " ] }");
     }
 
     // The stepped clock unless a test needs the network's thread to run on its own.
     void startGame(bool familyProfile = false, NetworkClock clock = NetworkClock::Stepped) {
         stopGame();
-        engine::testing::writeText(folder / "content/settings.json",
-                                   familyProfile ? R"({ "familyProfile": true })" : "{}");
-        game_ = std::make_unique<Game>(HostOptions{.contentRoot = (folder / "content").string(),
-                                                   .dataDir = (folder / "data").string()},
+        folder.writeText("settings.json", familyProfile ? R"({ "familyProfile": true })" : "{}");
+        game_ = std::make_unique<Game>(HostOptions{.contentRoot = folder.content().string(),
+                                                   .dataDir = folder.data().string()},
                                        clock);
         seen_ = 0;
     }
@@ -110,28 +105,16 @@ protected:
     void setOnline(bool online) { host().network().setReachable(online); }
 
     void load(const std::string& name) { ASSERT_TRUE(host().loadScene(name)) << name; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) host().frame(1.0 / 60);
-    }
-    void seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
-    // Whole frames until `s` seconds after the run began.
-    void until(double s) { frames(static_cast<int>(std::lround((s - gameTime()) * 60))); }
 
     GameObject& find(const std::string& path) {
-        GameObject* o = host().runtime().findObject(path, true);
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
+        return testkit::requireObject(host().runtime(), path);
     }
     // A press on the object, held for `held` seconds, and the release, through the event
     // system; a click when nothing else happens meanwhile.
     void press(const std::string& path, double held) {
-        const std::optional<Vec2> at = game_->events->screenPoint(find(path));
-        ASSERT_TRUE(at) << path << " is not on the screen";
-        game_->events->down(0, *at);
-        frames(1);
+        PointerSteps::press(screenPoint(find(path)));
         seconds(held);
-        game_->events->up(0);
-        frames(1);
+        release();
     }
     void click(const std::string& path) { press(path, 0); }
 
@@ -150,15 +133,15 @@ protected:
         return out;
     }
     std::vector<std::string> missingReferences() const {
-        std::vector<std::string> out;
-        for (const std::string& line : game_->host.log().texts(LogLevel::Debug))
-            if (line.starts_with("missing reference:")) out.push_back(line);
-        return out;
+        return testkit::missingReferences(game_->host.log());
     }
 
-    engine::testing::TempDir folder;
+    testkit::GameFolder folder;
 
 private:
+    void step() override { host().frame(1.0 / 60); }
+    PointerDriver& pointers() override { return *game_->events; }
+
     std::unique_ptr<Game> game_;
     std::uint64_t seen_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/math.h"
+#include "tests/support/scene_json.h"
 
 namespace chartest {
 
@@ -55,9 +56,7 @@ struct Room {
 
 namespace scene {
 
-inline json box(float w, float h) {
-    return {{"type", "BoxCollider2D"}, {"size", {w, h}}};
-}
+using testkit::box;
 
 inline json animated(const std::string& name, const std::string& controller, bool enabled) {
     return {

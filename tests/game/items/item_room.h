@@ -1,7 +1,6 @@
 #pragma once
-// A room for the item tests: a scene file written to a content folder of the test's own and
-// loaded through the scene library onto a runtime with the real physics world, event
-// system and a silent audio system.
+// A room for the item tests: a scene file written to a content folder of the test's own, on
+// the real runtime (testkit::FileRoom).
 //
 // The canvas maps 100 pixels to a world unit. "kid" stands on the stage, a body with the
 // hand spots "handcol1" and "handcol2" (sensors, as on the cast) and a "face"; the other 34
@@ -12,39 +11,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/engine_types.h"
-#include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
-#include "engine/content/scene_library.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/physics_world.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/particles.h"
-#include "engine/ui/event_system.h"
-#include "game/content_folder.h"
 #include "game/items/item_in_hand.h"
 #include "game/register_types.h"
+#include "tests/support/file_room.h"
+#include "tests/support/scene_json.h"
 
 namespace itemtest {
 
 using namespace engine;
 using game::ItemInHand1;
+using testkit::box;
+using testkit::kPixelsPerUnit;
 using json = nlohmann::json;
 
-constexpr float kPixelsPerUnit = 100;
 // Where the kid stands and where its hands are, in canvas pixels.
 constexpr Vec2 kKid{300, -300};
 constexpr Vec2 kLeftHand{kKid.x - 45, kKid.y};
@@ -53,12 +41,6 @@ constexpr Vec2 kFace{kKid.x, kKid.y + 60};
 // The floor's top, and how far above a box lies on what holds it (Box2D's skins).
 constexpr float kFloorTop = -460;
 constexpr float kResting = 2;
-
-inline json box(float w, float h, bool sensor = false) {
-    json b = {{"type", "BoxCollider2D"}, {"size", {w, h}}};
-    if (sensor) b["sensor"] = true;
-    return b;
-}
 
 inline json picture(float w, float h, bool enabled = true) {
     return {
@@ -154,49 +136,17 @@ inline json room(const std::vector<json>& extras) {
         {"objects", {{{"name", "Canvas"}, {"scale", 1 / kPixelsPerUnit}, {"children", canvas}}}}};
 }
 
-using gametest::ContentFolder;
-
-class ItemRoomTest : public ::testing::Test {
+class ItemRoomTest : public testkit::FileRoom {
 protected:
-    ItemRoomTest() {
-        Log::add(log);
-        registerEngineTypes();
-        game::registerGameTypes();
-        runtime.setSceneSource(&library);
-        runtime.addSystem(physics);
-        runtime.addSystem(events);
-        runtime.addSystem(audio);
-    }
-    ~ItemRoomTest() override { Log::remove(log); }
+    ItemRoomTest() { game::registerGameTypes(); }
 
     // Each load a scene of its own name: the library keeps what it has read.
     void load(const std::vector<json>& extras) {
-        const std::string name = "Room " + std::to_string(++loads_);
-        content.write("scenes/" + name + ".json", room(extras));
-        ASSERT_TRUE(runtime.loadNow(name)) << ::testing::PrintToString(log->texts());
+        loadFile("Room " + std::to_string(++loads_), room(extras));
         frames(2);
     }
 
-    GameObject& object(const std::string& name) const {
-        GameObject* found = runtime.findObject(name, true);
-        if (!found) throw std::runtime_error("no object " + name);
-        return *found;
-    }
-    Transform& at(const std::string& name) const { return object(name).transform(); }
     bool active(const std::string& name) const { return object(name).activeSelf(); }
-    std::string parentOf(const std::string& name) const {
-        const Transform* parent = at(name).parent();
-        return parent ? parent->gameObject().name() : "";
-    }
-    BoxCollider2D& collider(const std::string& name) const {
-        return object(name).getComponent<BoxCollider2D>();
-    }
-    Rigidbody2D& body(const std::string& name) const {
-        return object(name).getComponent<Rigidbody2D>();
-    }
-    AudioSource& source(const std::string& name) const {
-        return object(name).getComponent<AudioSource>();
-    }
     bool emitting(const std::string& name) const {
         return object(name).getComponent<ParticleSystem>().isEmitting();
     }
@@ -206,30 +156,13 @@ protected:
         return {p.x * kPixelsPerUnit, p.y * kPixelsPerUnit};
     }
 
-    // Input, each step handled in the frame after it.
-    static Vec2 screenOfCanvas(Vec2 canvas) {
-        return View::main().worldToScreen(
-            {canvas.x / kPixelsPerUnit, canvas.y / kPixelsPerUnit, 0});
-    }
-    void press(Vec2 screen) {
-        events.press(0, screen);
-        frames(1);
-    }
-    void moveTo(Vec2 screen) {
-        events.move(0, screen);
-        frames(1);
-    }
-    void release() {
-        events.release(0);
-        frames(1);
-    }
     // Presses at one canvas point and carries what is there to another in eight moves,
     // still held.
     void carryFrom(Vec2 fromCanvas, Vec2 toCanvas) {
         const Vec2 from = screenOfCanvas(fromCanvas);
         const Vec2 to = screenOfCanvas(toCanvas);
         press(from);
-        for (int i = 1; i <= 8; ++i) moveTo(from + (to - from) * (i / 8.0f));
+        moveBy(from, to - from, 8);
     }
     void carry(const std::string& name, Vec2 canvas) { carryFrom(canvasOf(name), canvas); }
     // Carries the object to the canvas point and lets go there.
@@ -237,26 +170,6 @@ protected:
         carry(name, canvas);
         release();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.frame(1.0 / 60);
-    }
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-
-    std::vector<std::string> missingReferences() const {
-        std::vector<std::string> out;
-        for (const std::string& line : log->texts())
-            if (line.starts_with("missing reference:")) out.push_back(line);
-        return out;
-    }
-
-    std::shared_ptr<MemorySink> log = std::make_shared<MemorySink>();
-    ContentFolder content;
-    // The systems outlive the objects the runtime destroys.
-    PhysicsWorld physics;
-    AudioSystem audio{AudioOutput::Silent, content.path()};
-    EventSystem events;
-    SceneLibrary library{content.path().string()};
-    Runtime runtime;
 
 private:
     int loads_ = 0;

@@ -8,10 +8,7 @@
 // of the eighteen dancers the fifth is hidden and every dancer's animator is off.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +18,6 @@
 #include "engine/app/engine_types.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "engine/core/fixture.h"
 #include "engine/render/animation_library.h"
 #include "engine/render/animation_system.h"
 #include "engine/render/animator.h"
@@ -30,9 +26,13 @@
 #include "engine/render/particles.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
-#include "game/content_folder.h"
 #include "game/items/buttons.h"
 #include "game/items/item_types.h"
+#include "tests/support/built_scenes.h"
+#include "tests/support/content_folder.h"
+#include "tests/support/finders.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/pointer_steps.h"
 
 namespace buttonstest {
 
@@ -63,8 +63,6 @@ inline nlohmann::json fittingsController() {
     return {{"default", "idle"}, {"states", states}};
 }
 
-using gametest::ContentFolder;
-
 struct Layout {
     std::vector<std::string> buttons;
     int count = 0;
@@ -72,19 +70,16 @@ struct Layout {
     int items = kItems;   // the length of `items`
 };
 
-class PlaceButtons : public ::testing::Test {
+class PlaceButtons : public ::testing::Test, public testkit::PointerSteps {
 protected:
     PlaceButtons() {
         registerEngineTypes();
         game::registerItemTypes();
-        Log::add(log);
         content.write("animations/fittings.json", fittingsController());
-        rt.setSceneSource(&scene.scenes);
         rt.addSystem(events);
         rt.addSystem(animation);
         rt.addSystem(audio);
     }
-    ~PlaceButtons() override { Log::remove(log); }
 
     void place(const Layout& setup) {
         ASSERT_TRUE(scene.load([this, &setup] {
@@ -97,11 +92,7 @@ protected:
     virtual void furnish() {}
 
     Buttons& script() { return button(firstButton_).getComponent<Buttons>(); }
-    GameObject& find(const std::string& path) {
-        GameObject* o = rt.findObject(path, true);
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
-    }
+    GameObject& find(const std::string& path) { return testkit::requireObject(rt, path); }
     // Buttons and targets may share names ("close", "open"): each is found by its path.
     GameObject& button(const std::string& name) { return find("Canvas/" + name); }
     GameObject& target(const std::string& field) { return find("Canvas/Targets/" + field); }
@@ -138,38 +129,27 @@ protected:
             find("Canvas/speaker").getComponent<AudioSource>().stop();
             return;
         }
-        const std::optional<Vec2> at = events.screenPoint(button(name));
-        ASSERT_TRUE(at) << name << " is not on the screen";
-        events.down(0, *at);
-        frames(1);
-        events.up(0);
-        frames(1);
+        click(button(name));
     }
     void press(const std::string& name, int times) {
         for (int i = 0; i < times; ++i) press(name);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
-    }
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
     double now() const { return rt.time().now; }
 
-    std::vector<std::string> missingReferences() const {
-        std::vector<std::string> out;
-        for (const std::string& line : log->texts(LogLevel::Debug))
-            if (line.starts_with("missing reference:")) out.push_back(line);
-        return out;
-    }
+    std::vector<std::string> missingReferences() const { return log.missingReferences(); }
 
-    std::shared_ptr<MemorySink> log = std::make_shared<MemorySink>();
-    ContentFolder content;
+    testkit::LogCapture log;
+    testkit::ContentFolder content;
     EventSystem events;
     AnimationSystem animation{content.path().string()};
     AudioSystem audio{AudioOutput::Silent, content.path()};
     Runtime rt;
-    enginetest::BuiltScene scene{rt};
+    testkit::BuiltScene scene{rt};
 
 private:
+    void step() override { rt.frame(1.0 / 60); }
+    PointerDriver& pointers() override { return events; }
+
     GameObject& object(const std::string& name, GameObject& parent, Vec3 at, bool shown) {
         GameObject& o = scene.object(name, &parent.transform());
         o.transform().setLocalPosition(at);

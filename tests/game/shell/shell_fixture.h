@@ -5,12 +5,8 @@
 // the test. Scenes are built by functions and loaded by name.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,9 +24,13 @@
 #include "engine/services/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
-#include "game/content_folder.h"
 #include "game/shell/shell_types.h"
 #include "game/state/play_state.h"
+#include "tests/support/built_scenes.h"
+#include "tests/support/content_folder.h"
+#include "tests/support/finders.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/pointer_steps.h"
 
 namespace shelltest {
 
@@ -76,36 +76,23 @@ inline constexpr const char* kLiftController = R"({
     }
 })";
 
-using gametest::ContentFolder;
-
-class ShellTest : public ::testing::Test {
+class ShellTest : public ::testing::Test, public testkit::PointerSteps {
 protected:
     ShellTest() {
         registerEngineTypes();
         game::registerShellTypes();
         journal().clear();
-        Log::add(log);
         content.writeText("animations/lift.json", kLiftController);
         Services::install(&services);
-        rt.setSceneSource(&scenes);
         rt.addSystem(events);
         rt.addSystem(animation);
         rt.addSystem(audio);
     }
-    ~ShellTest() override {
-        Services::install(nullptr);
-        Log::remove(log);
-    }
+    ~ShellTest() override { Services::install(nullptr); }
 
     // Registers a scene; `build` makes its objects with object() and the helpers below.
     void defineScene(const std::string& name, std::function<void()> build) {
-        scenes.scenes[name] = [this, build](Runtime&, Scene& scene,
-                                            std::vector<GameObject*>& made) {
-            building_ = &scene;
-            made_ = &made;
-            build();
-            building_ = nullptr;
-        };
+        scenes.define(name, std::move(build));
     }
     void emptyScenes(std::initializer_list<const char*> names) {
         for (const char* name : names) defineScene(name, [] {});
@@ -115,9 +102,8 @@ protected:
 
     // An object of the scene being built.
     GameObject& object(const std::string& name, GameObject* parent = nullptr, Vec3 at = {}) {
-        GameObject& o = rt.newObject(name, *building_, parent ? &parent->transform() : nullptr);
+        GameObject& o = scenes.object(name, parent ? &parent->transform() : nullptr);
         o.transform().setLocalPosition(at);
-        made_->push_back(&o);
         return o;
     }
     // A root whose scale makes one canvas pixel one screen pixel under the default camera.
@@ -142,50 +128,22 @@ protected:
         return a;
     }
 
-    GameObject& find(const std::string& path) {
-        GameObject* o = rt.findObject(path, true);
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
-    }
+    GameObject& find(const std::string& path) { return testkit::requireObject(rt, path); }
 
     // Press and release on the object's centre, through the event system.
-    void click(const std::string& path) {
-        const std::optional<Vec2> at = events.screenPoint(find(path));
-        ASSERT_TRUE(at) << path << " is not on the screen";
-        events.down(0, *at);
-        frames(1);
-        events.up(0);
-        frames(1);
-    }
+    void click(const std::string& path) { PointerSteps::click(find(path)); }
     // Press on the object and move the pointer by `by` pixels in steps, then release.
     void dragBy(const std::string& path, Vec2 by) {
-        const std::optional<Vec2> at = events.screenPoint(find(path));
-        ASSERT_TRUE(at) << path << " is not on the screen";
-        events.down(0, *at);
-        frames(1);
-        for (int step = 1; step <= 4; ++step) {
-            events.move(0, {at->x + by.x * step / 4, at->y + by.y * step / 4});
-            frames(1);
-        }
-        events.up(0);
-        frames(1);
+        const Vec2 at = screenPoint(find(path));
+        press(at);
+        moveBy(at, by, 4);
+        release();
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
-    }
-    // Whole frames, until `s` seconds have passed since the runtime started.
-    void until(double s) { frames(static_cast<int>(std::lround((s - gameTime()) * 60))); }
+    std::vector<std::string> missingReferences() const { return log.missingReferences(); }
 
-    std::vector<std::string> missingReferences() const {
-        std::vector<std::string> out;
-        for (const std::string& line : log->texts(LogLevel::Debug))
-            if (line.starts_with("missing reference:")) out.push_back(line);
-        return out;
-    }
-
-    std::shared_ptr<MemorySink> log = std::make_shared<MemorySink>();
-    ContentFolder content;
+    testkit::LogCapture log;
+    testkit::ContentFolder content;
     Screen screen;
     RecordingLinkOpener links;
     Settings settings;
@@ -194,12 +152,12 @@ protected:
     EventSystem events;
     AnimationSystem animation{content.path().string()};
     AudioSystem audio{AudioOutput::Silent, content.path()};
-    enginetest::LambdaScenes scenes;
     Runtime rt;
+    testkit::BuiltScene scenes{rt};
 
 private:
-    Scene* building_ = nullptr;
-    std::vector<GameObject*>* made_ = nullptr;
+    void step() override { rt.frame(1.0 / 60); }
+    PointerDriver& pointers() override { return events; }
 };
 
 }  // namespace shelltest

@@ -13,7 +13,7 @@
 #include "engine/content/scene_library.h"
 #include "engine/core/describe.h"
 #include "engine/render/animation_library.h"
-#include "tests/engine/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -108,11 +108,11 @@ using Check = std::vector<ContentIssue> (*)(const SceneDef&, const std::string&)
 std::vector<std::string> issuesIn(const std::string& objects, Check check = emptyRuleReferences) {
     registerEngineTypes();
     registerType<Lamp>();
-    testing::TempDir root;
+    testkit::TempDir root;
     for (const char* dir : {"scenes", "animations"})
         std::filesystem::create_directories(root / dir);
-    testing::writeText(root / "scenes/Stage.json", R"({ "objects": [ )" + objects + " ] }");
-    testing::writeText(root / "animations/lamp.json", R"({ "states": {
+    testkit::writeText(root / "scenes/Stage.json", R"({ "objects": [ )" + objects + " ] }");
+    testkit::writeText(root / "animations/lamp.json", R"({ "states": {
         "open": { "tracks": { "scale": [[0, 1]] } },
         "closed": { "tracks": { "scale": [[0, 1]] } } } })");
     const AnimationRoot animations(root.path().string());

@@ -9,7 +9,7 @@
 #include "engine/app/game_host.h"
 #include "engine/tools/play/play_runner.h"
 #include "engine/tools/play/play_script.h"
-#include "tests/engine/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -49,7 +49,7 @@ protected:
         return PlayRunner(host, {}).run(std::get<std::vector<PlayCommand>>(parsed));
     }
 
-    testing::TempDir dir;
+    testkit::TempDir dir;
 };
 
 TEST_F(PlayRunnerLogTest, TheHostKeepsTheLatestLinesOfALongRun) {

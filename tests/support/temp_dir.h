@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::testing {
+namespace testkit {
 
 class TempDir {
 public:
@@ -34,7 +34,9 @@ private:
     std::filesystem::path path_;
 };
 
+// A link in the way (to a shipped file) is replaced, never written through.
 inline void writeText(const std::filesystem::path& path, std::string_view text) {
+    if (std::filesystem::is_symlink(path)) std::filesystem::remove(path);
     std::ofstream out(path, std::ios::binary);
     out << text;
 }
@@ -46,4 +48,4 @@ inline std::string readText(const std::filesystem::path& path) {
     return text.str();
 }
 
-}  // namespace engine::testing
+}  // namespace testkit

@@ -1,5 +1,5 @@
 #pragma once
-// Collects the engine log for the lifetime of a test.
+// Collects the engine log for the lifetime of a test; `log->` reaches the lines kept.
 
 #include <memory>
 #include <string>
@@ -7,7 +7,17 @@
 
 #include "engine/core/log.h"
 
-namespace engine::testing {
+namespace testkit {
+
+using namespace engine;
+
+// The lines that say a script met a reference left empty.
+inline std::vector<std::string> missingReferences(const MemorySink& sink) {
+    std::vector<std::string> out;
+    for (const std::string& line : sink.texts(LogLevel::Debug))
+        if (line.starts_with("missing reference:")) out.push_back(line);
+    return out;
+}
 
 class LogCapture {
 public:
@@ -15,6 +25,9 @@ public:
     ~LogCapture() { Log::remove(sink_); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
+
+    MemorySink* operator->() const { return sink_.get(); }
+    const MemorySink& sink() const { return *sink_; }
 
     // Lines at exactly `level`.
     std::vector<std::string> at(LogLevel level) const {
@@ -24,9 +37,12 @@ public:
         return out;
     }
     bool contains(const std::string& text) const { return sink_->contains(text); }
+    std::vector<std::string> missingReferences() const {
+        return testkit::missingReferences(*sink_);
+    }
 
 private:
     std::shared_ptr<MemorySink> sink_ = std::make_shared<MemorySink>();
 };
 
-}  // namespace engine::testing
+}  // namespace testkit
