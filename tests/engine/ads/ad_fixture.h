@@ -16,6 +16,7 @@
 #include "engine/ads/local_ad_network.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/ui/ui_fixture.h"
+#include "tests/support/pointer_steps.h"
 
 namespace enginetest {
 
@@ -40,7 +41,7 @@ private:
 
 using Lines = std::vector<std::string>;
 
-class AdTest : public RuntimeTest {
+class AdTest : public RuntimeTest, public testkit::PointerSteps {
 protected:
     static constexpr double kLatency = 0.5;
     static constexpr double kVideo = 3;
@@ -58,21 +59,8 @@ protected:
         rt.removeSystem(*ads);
     }
 
-    void seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
-
     // Each pointer step is handled in the frame after it, as in play.
-    void press(Vec2 at) {
-        events->down(0, at);
-        frames(1);
-    }
-    void release() {
-        events->up(0);
-        frames(1);
-    }
-    void tap(Vec2 at) {
-        press(at);
-        release();
-    }
+    PointerDriver& pointers() override { return *events; }
 
     // A 72-pixel button at the centre of the screen that journals "button:A".
     GameObject& centreButton() {

@@ -17,18 +17,17 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "sound_folder.h"
+#include "tests/support/finders.h"
+#include "tests/support/frame_steps.h"
+#include "tests/support/log_capture.h"
 
 namespace audiotest {
 
 using namespace engine;
 
-class AudioScene : public ::testing::Test {
+class AudioScene : public ::testing::Test, public testkit::FrameSteps {
 protected:
-    AudioScene() {
-        Log::add(log);
-        runtime.addSystem(audio);
-    }
-    ~AudioScene() override { Log::remove(log); }
+    AudioScene() { runtime.addSystem(audio); }
 
     // Builds and loads a scene; `build` makes its objects with object() and sound().
     void load(const std::function<void()>& build) { ASSERT_TRUE(built.load(build)); }
@@ -47,13 +46,10 @@ protected:
         source.type().field(field)->set(source, value);
     }
 
-    GameObject& find(const std::string& path) { return *runtime.findObject(path, true); }
+    GameObject& find(const std::string& path) { return testkit::requireObject(runtime, path); }
     AudioSource& source(const std::string& path) { return find(path).getComponent<AudioSource>(); }
 
-    // Whole frames of 1/60 s.
-    void seconds(double s) {
-        for (long i = std::lround(s * 60); i > 0; --i) runtime.frame(1.0 / 60);
-    }
+    void step() override { runtime.frame(1.0 / 60); }
     // The mix at this moment. The silent mixer runs on this thread between updates, so a
     // test may take one frame from it; that moves its voices on by 1/48000 s.
     float level() {
@@ -61,14 +57,9 @@ protected:
         const_cast<Mixer*>(audio.engine().silentMixer())->mix(stereo, 1);
         return stereo[0];
     }
-    std::vector<std::string> warnings() const {
-        std::vector<std::string> out;
-        for (const auto& line : log->lines())
-            if (line.level == LogLevel::Warning) out.push_back(line.text);
-        return out;
-    }
+    std::vector<std::string> warnings() const { return log.at(LogLevel::Warning); }
 
-    std::shared_ptr<MemorySink> log = std::make_shared<MemorySink>();
+    testkit::LogCapture log;
     SoundFolder folder;
     AudioSystem audio{AudioOutput::Silent, folder.root};  // outlives the runtime's objects
     Runtime runtime;

@@ -2,13 +2,12 @@
 // A content folder of its own for one test, holding WAVs of a constant level: a voice
 // of such a clip adds exactly its level times its volume to the mix.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/support/temp_dir.h"
 
 namespace audiotest {
 
@@ -48,21 +47,16 @@ inline constexpr float kLongLevel = 0.25f;
 class SoundFolder {
 public:
     SoundFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-        for (char& c : name)
-            if (c == '/') c = '-';
-        root = fs::temp_directory_path() /
-               ("playhouse-sounds-" + name + "-" + std::to_string(::getpid()));
         fs::create_directories(root / "sounds");
         writeConstantWav(root / "sounds" / "short.wav", 0.41, kShortLevel);
         writeConstantWav(root / "sounds" / "long.wav", 0.83, kLongLevel);
     }
-    ~SoundFolder() { fs::remove_all(root); }
-    SoundFolder(const SoundFolder&) = delete;
-    SoundFolder& operator=(const SoundFolder&) = delete;
 
-    fs::path root;
+private:
+    testkit::TempDir dir_;
+
+public:
+    const fs::path root = dir_.path();
 };
 
 }  // namespace audiotest

@@ -10,6 +10,7 @@
 #include "engine/content/scene_library.h"
 #include "engine/core/describe.h"
 #include "engine/core/runtime.h"
+#include "tests/support/temp_dir.h"
 
 namespace contenttest {
 
@@ -61,23 +62,22 @@ protected:
     ContentTest() {
         registerType<Sound>();
         registerType<Toy>();
-        root = std::filesystem::temp_directory_path() /
-               ("playhouse-content-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "scenes");
         std::filesystem::create_directories(root / "prefabs");
     }
-    ~ContentTest() override { std::filesystem::remove_all(root); }
 
     void write(const std::string& relative, const std::string& text) {
-        std::ofstream(root / relative) << text;
+        testkit::writeText(root / relative, text);
     }
     std::string file(const std::string& scene) {
         return (root / "scenes" / (scene + ".json")).string();
     }
 
-    std::filesystem::path root;
+private:
+    testkit::TempDir dir_;
+
+protected:
+    const std::filesystem::path root = dir_.path();
 };
 
 }  // namespace contenttest

@@ -12,6 +12,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "tests/support/built_scenes.h"
+#include "tests/support/frame_steps.h"
+#include "tests/support/log_capture.h"
 
 namespace enginetest {
 
@@ -83,14 +85,12 @@ public:
 using testkit::BuiltScene;
 using testkit::LambdaScenes;
 
-class RuntimeTest : public ::testing::Test {
+class RuntimeTest : public ::testing::Test, public virtual testkit::FrameSteps {
 protected:
     RuntimeTest() {
         journal().clear();
-        Log::add(log);
         rt.setSceneSource(&scenes);
     }
-    ~RuntimeTest() override { Log::remove(log); }
 
     // An object in a scene being built, with a recorder labelled like the object.
     static GameObject& make(Runtime& r, Scene& s, std::vector<GameObject*>& made,
@@ -103,12 +103,10 @@ protected:
     Recorder& recorder(std::string_view path) {
         return rt.findObject(path, true)->getComponent<Recorder>();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
-    }
+    void step() override { rt.frame(1.0 / 60); }
     std::vector<std::string> debugLines() const { return log->texts(LogLevel::Debug); }
 
-    std::shared_ptr<MemorySink> log = std::make_shared<MemorySink>();
+    testkit::LogCapture log;
     Runtime rt;
     LambdaScenes scenes;
 };

@@ -17,6 +17,8 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "tests/support/finders.h"
+#include "tests/support/log_capture.h"
 
 namespace physicstest {
 
@@ -43,11 +45,7 @@ class PhysicsTest : public ::testing::Test {
 protected:
     enum Kind { Static, Dynamic };
 
-    PhysicsTest() {
-        Log::add(log);
-        runtime.addSystem(world);
-    }
-    ~PhysicsTest() override { Log::remove(log); }
+    PhysicsTest() { runtime.addSystem(world); }
 
     // Builds and loads a scene; `build` makes its objects with object() and box().
     void load(const std::function<void()>& build) { ASSERT_TRUE(built.load(build)); }
@@ -66,7 +64,7 @@ protected:
         return o;
     }
 
-    GameObject& find(const std::string& path) { return *runtime.findObject(path, true); }
+    GameObject& find(const std::string& path) { return testkit::requireObject(runtime, path); }
     Transform& transform(const std::string& path) { return find(path).transform(); }
     Touches& touches(const std::string& path) { return find(path).getComponent<Touches>(); }
     Rigidbody2D& body(const std::string& path) { return find(path).getComponent<Rigidbody2D>(); }
@@ -77,7 +75,7 @@ protected:
         for (int i = 0; i < n; ++i) runtime.frame(PhysicsWorld::kStep);
     }
 
-    std::shared_ptr<MemorySink> log = std::make_shared<MemorySink>();
+    testkit::LogCapture log;
     PhysicsWorld world;  // made first, so it outlives the objects the runtime destroys
     Runtime runtime;
     enginetest::BuiltScene built{runtime};

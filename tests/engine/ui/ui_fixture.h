@@ -13,6 +13,7 @@
 #include "engine/render/drawable.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "tests/support/pointer_steps.h"
 
 namespace enginetest {
 
@@ -73,7 +74,7 @@ public:
     void Count() { ++count; }
 };
 
-class UiTest : public RuntimeTest {
+class UiTest : public RuntimeTest, public testkit::PointerSteps {
 protected:
     UiTest() {
         rt.addSystem(physics);
@@ -122,30 +123,10 @@ protected:
         return {{target.id(), -1}, std::move(operation)};
     }
 
-    std::vector<std::string> missingReferences() const {
-        std::vector<std::string> out;
-        for (const std::string& line : debugLines())
-            if (line.starts_with("missing reference:")) out.push_back(line);
-        return out;
-    }
+    std::vector<std::string> missingReferences() const { return log.missingReferences(); }
 
     // Each input step is handled in the frame after it.
-    void press(Vec2 at, int pointer = 0) {
-        events.down(pointer, at);
-        frames(1);
-    }
-    void moveTo(Vec2 to, int pointer = 0) {
-        events.move(pointer, to);
-        frames(1);
-    }
-    void release(int pointer = 0) {
-        events.up(pointer);
-        frames(1);
-    }
-    void tap(Vec2 at) {
-        press(at);
-        release();
-    }
+    PointerDriver& pointers() override { return events; }
 
     PhysicsWorld physics;
     EventSystem events;
