@@ -21,7 +21,7 @@ protected:
         place({.buttons = {"big-balon"}});
     }
     void furnish() override {
-        GameObject& away = scene.object("away", &button("big-balon").transform());
+        GameObject& away = built.object("away", &button("big-balon").transform());
         Animator& animator = away.addComponent<Animator>();
         animator.controller = "flight";
         ComeBack& back = away.addComponent<ComeBack>();

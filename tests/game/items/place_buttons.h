@@ -1,7 +1,8 @@
 #pragma once
-// A place with buttons for the tests of `Buttons` on the real runtime: the event system
-// clicks real buttons, the animation system plays a controller with every state a row
-// plays, a silent audio system plays the rows' sound and a real emitter starts and stops.
+// A place with buttons for the tests of `Buttons` on the real runtime (testkit::BuiltRoom):
+// the event system clicks real buttons, the animation system plays a controller with every
+// state a row plays, a silent audio system plays the rows' sound and a real emitter starts
+// and stops.
 //
 // The script sits on the first button of the scene; the others call it. Every target
 // starts hidden except `close`, which carries the animator; the ten `items` start hidden;
@@ -15,24 +16,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/engine_types.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
 #include "engine/render/animation_library.h"
-#include "engine/render/animation_system.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/particles.h"
 #include "engine/ui/button.h"
-#include "engine/ui/event_system.h"
 #include "game/items/buttons.h"
 #include "game/items/item_types.h"
-#include "tests/support/built_scenes.h"
-#include "tests/support/content_folder.h"
-#include "tests/support/finders.h"
-#include "tests/support/log_capture.h"
-#include "tests/support/pointer_steps.h"
+#include "tests/support/built_room.h"
 
 namespace buttonstest {
 
@@ -70,29 +63,24 @@ struct Layout {
     int items = kItems;   // the length of `items`
 };
 
-class PlaceButtons : public ::testing::Test, public testkit::PointerSteps {
+class PlaceButtons : public testkit::BuiltRoom {
 protected:
     PlaceButtons() {
-        registerEngineTypes();
         game::registerItemTypes();
         content.write("animations/fittings.json", fittingsController());
-        rt.addSystem(events);
-        rt.addSystem(animation);
-        rt.addSystem(audio);
     }
 
     void place(const Layout& setup) {
-        ASSERT_TRUE(scene.load([this, &setup] {
+        ASSERT_TRUE(built.load([this, &setup] {
             build(setup);
             furnish();
         }));
         frames(1);
     }
-    // More objects of the place, made with scene.object() while it is built.
+    // More objects of the place, made with built.object() while it is built.
     virtual void furnish() {}
 
     Buttons& script() { return button(firstButton_).getComponent<Buttons>(); }
-    GameObject& find(const std::string& path) { return testkit::requireObject(rt, path); }
     // Buttons and targets may share names ("close", "open"): each is found by its path.
     GameObject& button(const std::string& name) { return find("Canvas/" + name); }
     GameObject& target(const std::string& field) { return find("Canvas/Targets/" + field); }
@@ -136,22 +124,9 @@ protected:
     }
     double now() const { return rt.time().now; }
 
-    std::vector<std::string> missingReferences() const { return log.missingReferences(); }
-
-    testkit::LogCapture log;
-    testkit::ContentFolder content;
-    EventSystem events;
-    AnimationSystem animation{content.path().string()};
-    AudioSystem audio{AudioOutput::Silent, content.path()};
-    Runtime rt;
-    testkit::BuiltScene scene{rt};
-
 private:
-    void step() override { rt.frame(1.0 / 60); }
-    PointerDriver& pointers() override { return events; }
-
     GameObject& object(const std::string& name, GameObject& parent, Vec3 at, bool shown) {
-        GameObject& o = scene.object(name, &parent.transform());
+        GameObject& o = built.object(name, &parent.transform());
         o.transform().setLocalPosition(at);
         o.addComponent<Image>();
         o.setActive(shown);
@@ -159,9 +134,7 @@ private:
     }
 
     void build(const Layout& setup) {
-        GameObject& canvas = scene.object("Canvas");
-        const float perPixel = 1 / View::main().pixelsPerUnit();
-        canvas.transform().setLocalScale({perPixel, perPixel, perPixel});
+        GameObject& canvas = BuiltRoom::canvas();
 
         // The buttons in a row at the bottom, clear of the targets above.
         std::vector<GameObject*> buttons;
@@ -176,7 +149,7 @@ private:
         for (GameObject* button : buttons)
             button->addComponent<Button>().onClick = {{{self.id(), -1}, "OnBtnClick"}};
 
-        GameObject& targets = scene.object("Targets", &canvas.transform());
+        GameObject& targets = built.object("Targets", &canvas.transform());
         targets.transform().setLocalPosition({0, 200, 0});
         auto bind = [&](const char* field, Ref<GameObject>& ref, GameObject& o) {
             if (setup.unbound != field) ref = o;
@@ -204,12 +177,12 @@ private:
             a.setEnabled(false);
             if (setup.unbound != "item1") b.item1.push_back(Ref(dancer));
         }
-        GameObject& speaker = scene.object("speaker", &canvas.transform());
+        GameObject& speaker = built.object("speaker", &canvas.transform());
         AudioSource& sound = speaker.addComponent<AudioSource>();
         sound.setClip("tune");
         sound.setLoop(true);
         if (setup.unbound != "sound1") b.sound1 = sound;
-        GameObject& sparkles = scene.object("sparkles", &canvas.transform());
+        GameObject& sparkles = built.object("sparkles", &canvas.transform());
         ParticleSystem& emitter = sparkles.addComponent<ParticleSystem>();
         emitter.playOnAwake = false;
         if (setup.unbound != "music") b.music = emitter;

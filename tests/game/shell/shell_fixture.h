@@ -1,8 +1,8 @@
 #pragma once
-// Scenes for the shell's scripts on the real runtime: the event system clicks real
-// buttons, the animation system plays a lift controller written to a content folder of
-// the test's own, and the audio system mixes silently. Device services are installed for
-// the test. Scenes are built by functions and loaded by name.
+// Scenes for the shell's scripts on the real runtime (testkit::BuiltRoom): the event system
+// clicks real buttons, the animation system plays a lift controller written to a content
+// folder of the test's own, and the audio system mixes silently. Device services are
+// installed for the test. Scenes are built by functions and loaded by name.
 
 #include <gtest/gtest.h>
 
@@ -13,24 +13,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/engine_types.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/fixture.h"
 #include "engine/render/animation_library.h"
-#include "engine/render/animation_system.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/services/services.h"
 #include "engine/ui/button.h"
-#include "engine/ui/event_system.h"
 #include "game/shell/shell_types.h"
 #include "game/state/play_state.h"
-#include "tests/support/built_scenes.h"
-#include "tests/support/content_folder.h"
-#include "tests/support/finders.h"
-#include "tests/support/log_capture.h"
-#include "tests/support/pointer_steps.h"
+#include "tests/support/built_room.h"
 
 namespace shelltest {
 
@@ -76,23 +68,19 @@ inline constexpr const char* kLiftController = R"({
     }
 })";
 
-class ShellTest : public ::testing::Test, public testkit::PointerSteps {
+class ShellTest : public testkit::BuiltRoom {
 protected:
     ShellTest() {
-        registerEngineTypes();
         game::registerShellTypes();
         journal().clear();
         content.writeText("animations/lift.json", kLiftController);
         Services::install(&services);
-        rt.addSystem(events);
-        rt.addSystem(animation);
-        rt.addSystem(audio);
     }
     ~ShellTest() override { Services::install(nullptr); }
 
     // Registers a scene; `build` makes its objects with object() and the helpers below.
     void defineScene(const std::string& name, std::function<void()> build) {
-        scenes.define(name, std::move(build));
+        built.define(name, std::move(build));
     }
     void emptyScenes(std::initializer_list<const char*> names) {
         for (const char* name : names) defineScene(name, [] {});
@@ -102,16 +90,9 @@ protected:
 
     // An object of the scene being built.
     GameObject& object(const std::string& name, GameObject* parent = nullptr, Vec3 at = {}) {
-        GameObject& o = scenes.object(name, parent ? &parent->transform() : nullptr);
+        GameObject& o = built.object(name, parent ? &parent->transform() : nullptr);
         o.transform().setLocalPosition(at);
         return o;
-    }
-    // A root whose scale makes one canvas pixel one screen pixel under the default camera.
-    GameObject& canvas() {
-        GameObject& c = object("Canvas");
-        const float perPixel = 1 / View::main().pixelsPerUnit();
-        c.transform().setLocalScale({perPixel, perPixel, perPixel});
-        return c;
     }
     // A 64-pixel button whose click runs `operation` on the scripts of `target`.
     GameObject& button(const std::string& name, GameObject& parent, Vec3 at, GameObject& target,
@@ -128,8 +109,6 @@ protected:
         return a;
     }
 
-    GameObject& find(const std::string& path) { return testkit::requireObject(rt, path); }
-
     // Press and release on the object's centre, through the event system.
     void click(const std::string& path) { PointerSteps::click(find(path)); }
     // Press on the object and move the pointer by `by` pixels in steps, then release.
@@ -140,24 +119,10 @@ protected:
         release();
     }
 
-    std::vector<std::string> missingReferences() const { return log.missingReferences(); }
-
-    testkit::LogCapture log;
-    testkit::ContentFolder content;
     Screen screen;
     RecordingLinkOpener links;
     Settings settings;
     Services services{.screen = &screen, .links = &links, .settings = &settings};
-    // The systems outlive the runtime's objects.
-    EventSystem events;
-    AnimationSystem animation{content.path().string()};
-    AudioSystem audio{AudioOutput::Silent, content.path()};
-    Runtime rt;
-    testkit::BuiltScene scenes{rt};
-
-private:
-    void step() override { rt.frame(1.0 / 60); }
-    PointerDriver& pointers() override { return events; }
 };
 
 }  // namespace shelltest
