@@ -3,11 +3,7 @@
 
 #include <cmath>
 
-#include "engine/core/runtime.h"
-
 namespace testkit {
-
-using namespace engine;
 
 class FrameSteps {
 public:
@@ -21,8 +17,6 @@ protected:
     }
     // Whole frames, the nearest count to `s` seconds.
     void seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
-    // Whole frames until `s` seconds after the run began.
-    void until(double s) { frames(static_cast<int>(std::lround((s - gameTime()) * 60))); }
 };
 
 }  // namespace testkit

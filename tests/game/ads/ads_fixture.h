@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,6 +106,10 @@ protected:
     void setOnline(bool online) { host().network().setReachable(online); }
 
     void load(const std::string& name) { ASSERT_TRUE(host().loadScene(name)) << name; }
+    // Whole frames until `s` seconds after the run began.
+    void until(double s) {
+        frames(static_cast<int>(std::lround((s - host().runtime().time().now) * 60)));
+    }
 
     GameObject& find(const std::string& path) {
         return testkit::requireObject(host().runtime(), path);

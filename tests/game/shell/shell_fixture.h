@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,6 +88,8 @@ protected:
     }
     void load(const std::string& name) { ASSERT_TRUE(rt.loadNow(name)); }
     std::string sceneName() const { return rt.activeScene()->name(); }
+    // Whole frames, until `s` seconds have passed since the runtime started.
+    void until(double s) { frames(static_cast<int>(std::lround((s - rt.time().now) * 60))); }
 
     // An object of the scene being built.
     GameObject& object(const std::string& name, GameObject* parent = nullptr, Vec3 at = {}) {
