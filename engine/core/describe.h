@@ -7,7 +7,9 @@
 //       t.operation("OnbtnClick", &Character::OnbtnClick);
 //   }
 //
-// and derives from Described<Character> (or Described<Character, Component>).
+// and derives from Described<Character> (or Described<Character, Component>). A numbered
+// family of operations binds its names from a table, each to one function that takes the
+// number: t.operation(kServings[k], &Buttons::serve, k + 1).
 
 #include <functional>
 #include <memory>
@@ -222,6 +224,14 @@ public:
     TypeBuilder& operation(std::string name, void (C::*fn)()) {
         info_.operations.push_back(
             {std::move(name), [fn](Component& c) { (static_cast<C&>(c).*fn)(); }});
+        return *this;
+    }
+
+    // One of a numbered family of operations that content names one by one ("Popcorn1true"
+    // to "Popcorn7true"): every name of the family calls the same function with its number.
+    TypeBuilder& operation(std::string name, void (C::*fn)(int), int number) {
+        info_.operations.push_back(
+            {std::move(name), [fn, number](Component& c) { (static_cast<C&>(c).*fn)(number); }});
         return *this;
     }
 
