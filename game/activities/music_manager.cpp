@@ -1,7 +1,6 @@
 #include "game/activities/music_manager.h"
 
 #include <array>
-#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/render/animator.h"
@@ -72,11 +71,6 @@ const std::string& clipAt(const std::vector<std::string>& clips, int index, cons
     return clips[index];
 }
 
-template <std::size_t... Numbers>
-void describeRests(engine::TypeBuilder<MusicManager>& t, std::index_sequence<Numbers...>) {
-    (t.operation(kPressedKeys[Numbers].operation, &MusicManager::PressGetFalse<Numbers + 1>), ...);
-}
-
 }  // namespace
 
 void MusicManager::describe(engine::TypeBuilder<MusicManager>& t) {
@@ -85,7 +79,8 @@ void MusicManager::describe(engine::TypeBuilder<MusicManager>& t) {
     t.field("Pianofx", &MusicManager::Pianofx).field("music", &MusicManager::music);
     t.field("Piano", &MusicManager::Piano).field("musicalnote", &MusicManager::musicalnote);
     t.operation("ONBTNdrum", &MusicManager::ONBTNdrum);
-    describeRests(t, std::make_index_sequence<kPressedKeys.size()>());
+    for (int k = 0; k < static_cast<int>(kPressedKeys.size()); ++k)
+        t.operation(kPressedKeys[k].operation, &MusicManager::rest, k);
 }
 
 // Every row is tested; the names differ, so at most one runs.
@@ -116,11 +111,6 @@ void MusicManager::pressKey(int element) {
 
 void MusicManager::sound(int source, int clip) {
     Piano[source]->playOneShot(clipAt(Pianofx, clip, "MusicManager.Pianofx"));
-}
-
-template <std::size_t Number>
-void MusicManager::PressGetFalse() {
-    rest(static_cast<int>(Number) - 1);
 }
 
 void MusicManager::rest(int element) {

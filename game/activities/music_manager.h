@@ -4,7 +4,6 @@
 // animation, its sound and a burst of notes; a key of the first keyboard is drawn pressed
 // for 0.2 s while its note sounds; the keys of the other two keyboards only sound.
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,15 +32,12 @@ public:
     engine::RefList<engine::AudioSource> Piano;
 
     void ONBTNdrum();
-    // Press1GetFalse ... Press8GetFalse: the key of that number rests again.
-    template <std::size_t Number>
-    void PressGetFalse();
 
 private:
     void strike(const Drum& row);
     void pressKey(int element);
     void sound(int source, int clip);
-    void rest(int element);
+    void rest(int element);  // by timed call: the pressed key is drawn at rest again
 };
 
 }  // namespace game

@@ -40,16 +40,19 @@ constexpr std::array<PlayingArea::MachineButton, 3> kMachine = {{
     {"HammerButton3", &PlayingArea::btn3, "machine3", &PlayingArea::txt3, "Txt3GEtFalse"},
 }};
 
+// Element i of `hammer` hides again by the timed call of name i.
+constexpr std::array<const char*, 4> kHammerHides = {"hammerGetfalse", "hammer1GetFalse",
+                                                     "hammer2GetFalse", "hammer3GetFalse"};
+
 struct HammerButton {
     const char* name;
     int element;
-    const char* hide;
 };
 
 constexpr std::array<HammerButton, 3> kHammers = {{
-    {"HammerButton4", 1, "hammer1GetFalse"},
-    {"HammerButton5", 2, "hammer2GetFalse"},
-    {"HammerButton6", 3, "hammer3GetFalse"},
+    {"HammerButton4", 1},
+    {"HammerButton5", 2},
+    {"HammerButton6", 3},
 }};
 
 constexpr std::array<PlayingArea::Knock, 3> kKnocks = {{
@@ -72,23 +75,18 @@ void PlayingArea::describe(engine::TypeBuilder<PlayingArea>& t) {
     t.field("teddy1", &PlayingArea::teddy1).field("teddy2", &PlayingArea::teddy2);
     t.field("hammer", &PlayingArea::hammer);
     t.operation("OnBtnClick", &PlayingArea::OnBtnClick);
-    t.operation("TxtGEtFalse", &PlayingArea::TxtGEtFalse);
-    t.operation("Txt2GEtFalse", &PlayingArea::Txt2GEtFalse);
-    t.operation("Txt3GEtFalse", &PlayingArea::Txt3GEtFalse);
-    t.operation("hammerGetfalse", &PlayingArea::hammerGetfalse);
-    t.operation("hammer1GetFalse", &PlayingArea::hammer1GetFalse);
-    t.operation("hammer2GetFalse", &PlayingArea::hammer2GetFalse);
-    t.operation("hammer3GetFalse", &PlayingArea::hammer3GetFalse);
-    t.operation("TeddyGetFalse", &PlayingArea::TeddyGetFalse);
-    t.operation("Teddy1GetFalse", &PlayingArea::Teddy1GetFalse);
-    t.operation("Teddy2GetFalse", &PlayingArea::Teddy2GetFalse);
+    for (int i = 0; i < static_cast<int>(kMachine.size()); ++i)
+        t.operation(kMachine[i].done, &PlayingArea::textDone, i);
+    for (int i = 0; i < static_cast<int>(kHammerHides.size()); ++i)
+        t.operation(kHammerHides[i], &PlayingArea::hideHammer, i);
+    for (const Knock& k : kKnocks) t.operation(k.standUp, &PlayingArea::standUp, k.element);
 }
 
 void PlayingArea::OnBtnClick() {
     for (const MachineButton& b : kMachine)
         if (pressed(b.name)) run(b);
     for (const HammerButton& h : kHammers)
-        if (pressed(h.name)) flash(h.element, h.hide, kHammerFlash);
+        if (pressed(h.name)) flash(h.element, kHammerFlash);
 }
 
 void PlayingArea::run(const MachineButton& b) {
@@ -97,12 +95,12 @@ void PlayingArea::run(const MachineButton& b) {
     (this->*b.text)->setActive(true);
     hammer[0]->setActive(true);
     invoke(b.done, kTextTime);
-    invoke("hammerGetfalse", kMachineFlash);
+    invoke(kHammerHides[0], kMachineFlash);
 }
 
-void PlayingArea::flash(int element, const char* hide, double seconds) {
+void PlayingArea::flash(int element, double seconds) {
     hammer[element]->setActive(true);
-    invoke(hide, seconds);
+    invoke(kHammerHides[element], seconds);
 }
 
 void PlayingArea::contactBegin(GameObject& other) {
@@ -126,38 +124,15 @@ void PlayingArea::standUp(int toy) {
     teddy2[toy]->setActive(false);
 }
 
-void PlayingArea::TxtGEtFalse() {
-    btn2->setActive(true);
-    txt1->setActive(false);
+// The buttons take turns: the one after the last is the first.
+void PlayingArea::textDone(int button) {
+    const MachineButton& next = kMachine[(button + 1) % kMachine.size()];
+    (this->*next.button)->setActive(true);
+    (this->*kMachine[button].text)->setActive(false);
 }
-void PlayingArea::Txt2GEtFalse() {
-    btn3->setActive(true);
-    txt2->setActive(false);
-}
-void PlayingArea::Txt3GEtFalse() {
-    btn1->setActive(true);
-    txt3->setActive(false);
-}
-void PlayingArea::hammerGetfalse() {
-    hammer[0]->setActive(false);
-}
-void PlayingArea::hammer1GetFalse() {
-    hammer[1]->setActive(false);
-}
-void PlayingArea::hammer2GetFalse() {
-    hammer[2]->setActive(false);
-}
-void PlayingArea::hammer3GetFalse() {
-    hammer[3]->setActive(false);
-}
-void PlayingArea::TeddyGetFalse() {
-    standUp(0);
-}
-void PlayingArea::Teddy1GetFalse() {
-    standUp(1);
-}
-void PlayingArea::Teddy2GetFalse() {
-    standUp(2);
+
+void PlayingArea::hideHammer(int element) {
+    hammer[element]->setActive(false);
 }
 
 }  // namespace game

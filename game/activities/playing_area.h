@@ -27,21 +27,14 @@ public:
     void OnBtnClick();
     void contactBegin(engine::GameObject& other) override;
 
-    void TxtGEtFalse();
-    void Txt2GEtFalse();
-    void Txt3GEtFalse();
-    void hammerGetfalse();
-    void hammer1GetFalse();
-    void hammer2GetFalse();
-    void hammer3GetFalse();
-    void TeddyGetFalse();
-    void Teddy1GetFalse();
-    void Teddy2GetFalse();
-
 private:
     void run(const MachineButton& b);
-    void flash(int element, const char* hide, double seconds);
+    void flash(int element, double seconds);
     void knockOver(int toy);
+    // By timed calls: the text of machine button i goes and the next button is offered, a
+    // flashed hammer hides, a knocked-over toy stands up.
+    void textDone(int button);
+    void hideHammer(int element);
     void standUp(int toy);
 };
 

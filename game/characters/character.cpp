@@ -46,9 +46,8 @@ void Character::describe(engine::TypeBuilder<Character>& t) {
     t.field("swingsound", &Character::swingsound);
     t.field("CLICK", &Character::CLICK);
     t.operation("OnbtnClick", &Character::OnbtnClick);
-    t.operation("SlideCharacterFalse", &Character::SlideCharacterFalse);
-    t.operation("Slide2CharacterFalse", &Character::Slide2CharacterFalse);
-    t.operation("Slide3CharacterFalse", &Character::Slide3CharacterFalse);
+    for (int i = 0; i < static_cast<int>(kSlideEnds.size()); ++i)
+        t.operation(kSlideEnds[i], &Character::endSlide, i);
 }
 
 void Character::drag(const engine::PointerEvent& e) {
@@ -97,23 +96,11 @@ void Character::OnbtnClick() {
     }
 }
 
-void Character::SlideCharacterFalse() {
-    endSlide(slidech1);
-}
-
-void Character::Slide2CharacterFalse() {
-    endSlide(slidech2);
-}
-
-void Character::Slide3CharacterFalse() {
-    endSlide(slidech3);
-}
-
 // Back at the slide's end, in front of whoever stands there.
-void Character::endSlide(const engine::Ref<engine::GameObject>& ride) {
+void Character::endSlide(int slide) {
     gameObject().setActive(true);
     transform().setAsLastSibling();
-    ride->setActive(false);
+    (this->*kSlides[slide])->setActive(false);
 }
 
 void Character::openGridPanel() {

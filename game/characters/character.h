@@ -6,6 +6,7 @@
 // A slot is a scene object whose children are the characters on it; its box collider is
 // off while it holds exactly one. A free character is a child of `Parent`.
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -60,13 +61,15 @@ public:
     const engine::Ref<engine::GameObject>* seatFor(std::string_view touched) const;
 
     void OnbtnClick();
-    void SlideCharacterFalse();
-    void Slide2CharacterFalse();
-    void Slide3CharacterFalse();
 
 private:
     // How far the seesaw's beam leans to a single rider, in degrees.
     static constexpr float kSeesawTilt = 20;
+    // The three slides' rides, and the timed calls that end a ride down each.
+    static constexpr std::array<engine::Ref<engine::GameObject> Character::*, 3> kSlides = {
+        &Character::slidech1, &Character::slidech2, &Character::slidech3};
+    static constexpr std::array<const char*, 3> kSlideEnds = {
+        "SlideCharacterFalse", "Slide2CharacterFalse", "Slide3CharacterFalse"};
 
     // The grid panel.
     void openGridPanel();
@@ -83,9 +86,8 @@ private:
               std::optional<float> rotation = std::nullopt);
     void joinLayer(engine::GameObject& layer);
     void passThrough(engine::GameObject& other);
-    void slide(const engine::Ref<engine::GameObject>& ride, engine::Vec3 at,
-               std::string_view operation, double seconds);
-    void endSlide(const engine::Ref<engine::GameObject>& ride);
+    void slide(int slide, engine::Vec3 at, double seconds);
+    void endSlide(int slide);  // by timed call
 
     // What the contact rules do once a slot has its one rider.
     void tiltSeesaw(float tilt, const engine::Ref<engine::GameObject>& otherSide);

@@ -117,10 +117,10 @@ void Character::contactBegin(engine::GameObject& other) {
     if (tag == "item") passThrough(other);
     if (tag == "Player") passThrough(other);
     if (tag == "col") passThrough(other);
-    if (name == "slide") slide(slidech1, {-740, -35, 0}, "SlideCharacterFalse", 3);
-    if (name == "slide1") slide(slidech2, {413, 0, 0}, "Slide2CharacterFalse", 4.5);
-    if (name == "slide2") slide(slidech2, {-904, -211, 0}, "Slide2CharacterFalse", 2);
-    if (name == "slide3") slide(slidech3, {-2052, -211, 0}, "Slide3CharacterFalse", 2);
+    if (name == "slide") slide(0, {-740, -35, 0}, 3);
+    if (name == "slide1") slide(1, {413, 0, 0}, 4.5);
+    if (name == "slide2") slide(1, {-904, -211, 0}, 2);
+    if (name == "slide3") slide(2, {-2052, -211, 0}, 2);
 }
 
 const engine::Ref<engine::GameObject>* Character::seatFor(std::string_view touched) const {
@@ -170,8 +170,9 @@ void Character::passThrough(engine::GameObject& other) {
 // character's look. The end is a place among the free characters: one that joined a
 // layer in the same step (dropped between the sandbox and a slide) leaves it, or it
 // would come out that far from the layer instead, off the screen.
-void Character::slide(const engine::Ref<engine::GameObject>& ride, Vec3 at,
-                      std::string_view operation, double seconds) {
+// Down slide `slide` (0 to 2) in its ride, for `seconds`.
+void Character::slide(int slide, Vec3 at, double seconds) {
+    const engine::Ref<engine::GameObject>& ride = this->*kSlides[slide];
     gameObject().setActive(false);
     ride->setActive(true);
     if (const auto* own = gameObject().findComponent<engine::Image>();
@@ -179,7 +180,7 @@ void Character::slide(const engine::Ref<engine::GameObject>& ride, Vec3 at,
         dressFigures(ride->transform(), own->shape.palette);
     toParent();
     transform().setLocalPosition(at);
-    invoke(operation, seconds);
+    invoke(kSlideEnds[slide], seconds);
 }
 
 void Character::tiltSeesaw(float tilt, const engine::Ref<engine::GameObject>& otherSide) {

@@ -19,6 +19,7 @@ constexpr std::array<const char*, kServings> kServingOperations = {
     "Popcorn1true", "Popcorn2true", "Popcorn3true", "Popcorn4true",
     "Popcorn5true", "Popcorn6true", "Popcorn7true"};
 
+constexpr const char* kShowBall = "BallGEtTrue";
 constexpr int kEight = 8;
 
 }  // namespace
@@ -37,18 +38,11 @@ void Buttons::describe(engine::TypeBuilder<Buttons>& t) {
         .range(0, 1000000)
         .field("sound1", &Buttons::sound1)
         .field("music", &Buttons::music);
-    t.operation("OnBtnClick", &Buttons::OnBtnClick)
-        .operation("GetTure", &Buttons::GetTure)
-        .operation("CarStop1", &Buttons::CarStop1)
-        .operation("CarStop2", &Buttons::CarStop2)
-        .operation("Popcorn1true", &Buttons::Popcorn1true)
-        .operation("Popcorn2true", &Buttons::Popcorn2true)
-        .operation("Popcorn3true", &Buttons::Popcorn3true)
-        .operation("Popcorn4true", &Buttons::Popcorn4true)
-        .operation("Popcorn5true", &Buttons::Popcorn5true)
-        .operation("Popcorn6true", &Buttons::Popcorn6true)
-        .operation("Popcorn7true", &Buttons::Popcorn7true)
-        .operation("BallGEtTrue", &Buttons::BallGEtTrue);
+    t.operation("OnBtnClick", &Buttons::OnBtnClick);
+    for (const char* unlock : {"GetTure", "CarStop1", "CarStop2"})
+        t.operation(unlock, &Buttons::unlock);
+    for (int k = 1; k <= kServings; ++k) t.operation(kServingOperations[k - 1], &Buttons::serve, k);
+    t.operation(kShowBall, &Buttons::showBall);
     describeRows(t);
 }
 
@@ -235,10 +229,10 @@ void Buttons::ballMachine() {
     ++count;
     close->getComponent<engine::Animator>().play(kBallMachine);
     sound1->play();
-    invoke("BallGEtTrue", kBallDelay);
+    invoke(kShowBall, kBallDelay);
 }
 
-void Buttons::BallGEtTrue() {
+void Buttons::showBall() {
     if (count >= 1 && count <= kBalls) items[count - 1]->setActive(true);
 }
 
@@ -249,13 +243,8 @@ void Buttons::layer() {
     }
 }
 
-void Buttons::GetTure() {
-    open->getComponent<engine::Button>().setEnabled(true);
-}
-void Buttons::CarStop1() {
-    open->getComponent<engine::Button>().setEnabled(true);
-}
-void Buttons::CarStop2() {
+// The curtain's and the car icon's rows lock `open`'s button for a while.
+void Buttons::unlock() {
     open->getComponent<engine::Button>().setEnabled(true);
 }
 
@@ -266,28 +255,6 @@ void Buttons::serve(int serving) {
     close->setActive(false);
     open->setActive(true);
     items[serving - 1]->setActive(true);
-}
-
-void Buttons::Popcorn1true() {
-    serve(1);
-}
-void Buttons::Popcorn2true() {
-    serve(2);
-}
-void Buttons::Popcorn3true() {
-    serve(3);
-}
-void Buttons::Popcorn4true() {
-    serve(4);
-}
-void Buttons::Popcorn5true() {
-    serve(5);
-}
-void Buttons::Popcorn6true() {
-    serve(6);
-}
-void Buttons::Popcorn7true() {
-    serve(7);
 }
 
 }  // namespace game

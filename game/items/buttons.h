@@ -39,19 +39,6 @@ public:
     // popcorn's serving and the ball machine's ball come later; 0 for the rest.
     static double answerDelay(std::string_view name);
 
-    // Reached by timed calls only.
-    void GetTure();
-    void CarStop1();
-    void CarStop2();
-    void Popcorn1true();
-    void Popcorn2true();
-    void Popcorn3true();
-    void Popcorn4true();
-    void Popcorn5true();
-    void Popcorn6true();
-    void Popcorn7true();
-    void BallGEtTrue();
-
 private:
     static void describeRows(engine::TypeBuilder<Buttons>& t);
     // Runs step `step` (1-based) of the row whose actions these are; 0 for a one-shot.
@@ -61,8 +48,12 @@ private:
     int press(int steps);
     engine::GameObject& target(buttonrows::Target t) const;
     void showOnly(int shown, int among, bool fromItems);
-    void serve(int serving);
     void ballMachine();
+    // Reached by timed calls only: the locked button takes presses again, serving k is
+    // done, the rolled ball shows.
+    void unlock();
+    void serve(int serving);
+    void showBall();
     void layer();
 };
 

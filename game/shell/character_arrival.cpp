@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -47,17 +46,13 @@ constexpr std::array<CharacterArrival::Arrival, 18> kArrivals = {{
     {"baby4", "loadingfalse18", 17, -14},
 }};
 
-template <std::size_t... Rows>
-void describeArrivals(engine::TypeBuilder<CharacterArrival>& t, std::index_sequence<Rows...>) {
-    (t.operation(kArrivals[Rows].operation, &CharacterArrival::loadingfalse<Rows>), ...);
-}
-
 }  // namespace
 
 void CharacterArrival::describe(engine::TypeBuilder<CharacterArrival>& t) {
     t.field("character", &CharacterArrival::character).field("parent", &CharacterArrival::parent);
     t.field("lift", &CharacterArrival::lift).field("item", &CharacterArrival::item);
-    describeArrivals(t, std::make_index_sequence<kArrivals.size()>());
+    for (int row = 0; row < static_cast<int>(kArrivals.size()); ++row)
+        t.operation(kArrivals[row].operation, &CharacterArrival::arrive, row);
     t.operation("GEtTrue", &CharacterArrival::GEtTrue);
 }
 
@@ -67,9 +62,8 @@ void CharacterArrival::start() {
         if (chosen == row.name) invoke(row.operation, kPlaceAfter);
 }
 
-template <std::size_t Row>
-void CharacterArrival::loadingfalse() {
-    place(kArrivals[Row]);
+void CharacterArrival::arrive(int row) {
+    place(kArrivals[row]);
 }
 
 void CharacterArrival::place(const Arrival& row) {

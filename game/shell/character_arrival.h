@@ -3,8 +3,6 @@
 // character stands in the lift, small and locked, while the lift plays its arrival; 3
 // seconds later every character of the scene can be dragged again.
 
-#include <cstddef>
-
 #include "engine/core/describe.h"
 
 namespace game {
@@ -21,9 +19,8 @@ public:
     engine::Ref<engine::GameObject> item;  // the lift's companion, shown on arrival
 
     void start() override;
-    // loadingfalse1 ... loadingfalse18: places the character of one row of the table.
-    template <std::size_t Row>
-    void loadingfalse();
+    // By the timed call of its row's name: places the character of row `row` of the table.
+    void arrive(int row);
     void GEtTrue();
 
 private:
