@@ -1,5 +1,7 @@
 #include "game/activities/car_wash_finish.h"
 
+#include <algorithm>
+
 namespace game {
 
 void CarWashFinish::describe(engine::TypeBuilder<CarWashFinish>& t) {
@@ -12,9 +14,7 @@ void CarWashFinish::frame() {
     const WaterGun* gun = hose.find();
     Payoff* cheer = payoff.find();
     if (!gun || !cheer) return;
-    const bool washed =
-        gun->bStain1 && gun->bStain2 && gun->bStain3 && gun->bStain4 && gun->bStain5;
-    cheer->reached(washed);
+    cheer->reached(std::ranges::all_of(gun->cleaned, [](bool c) { return c; }));
 }
 
 }  // namespace game

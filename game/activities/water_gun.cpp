@@ -22,10 +22,9 @@ struct WaterGun::Box {
 
 namespace {
 
-constexpr const char* kFirstStain = "CAR/Mask/Stains/stain1";
-constexpr std::array<const char*, 5> kStains = {"CAR/Mask/Stains/stain1", "CAR/Mask/Stains/stain2",
-                                                "CAR/Mask/Stains/stain3", "CAR/Mask/Stains/stain4",
-                                                "CAR/Mask/Stains/stain5"};
+constexpr std::array<const char*, WaterGun::kStains> kStainPaths = {
+    "CAR/Mask/Stains/stain1", "CAR/Mask/Stains/stain2", "CAR/Mask/Stains/stain3",
+    "CAR/Mask/Stains/stain4", "CAR/Mask/Stains/stain5"};
 constexpr double kTestEvery = 0.5;
 constexpr double kFadeStep = 0.05;
 constexpr double kSwitchOffTime = 1;
@@ -74,7 +73,7 @@ GameObject& WaterGun::holder() const {
 
 void WaterGun::start() {
     LeftToBeCleaned.clear();
-    if (!engine::findObject(kFirstStain)) {  // a place without the car has no hose
+    if (!engine::findObject(kStainPaths[0])) {  // a place without the car has no hose
         holder().setActive(false);
         return;
     }
@@ -84,11 +83,7 @@ void WaterGun::start() {
     engine::Transform* splash = transform().find("splash2");
     if (!splash) throw engine::MissingReference("the nozzle has no child \"splash2\"");
     splash2 = splash->gameObject();
-    Stain1 = lookUp(kStains[0]);
-    Stain2 = lookUp(kStains[1]);
-    Stain3 = lookUp(kStains[2]);
-    Stain4 = lookUp(kStains[3]);
-    Stain5 = lookUp(kStains[4]);
+    for (int i = 0; i < kStains; ++i) stains[i] = lookUp(kStainPaths[i]);
     buildHose();
     for (GameObject* tagged : engine::runtime().findWithTag("T1"))
         if (auto* sprite = tagged->findComponent<engine::SpriteRenderer>())
@@ -212,17 +207,14 @@ void WaterGun::frame() {
 // The first dirty stain within reach of the water starts fading; one per test.
 void WaterGun::TestClean() {
     if (!bDrag) return;
-    const std::array<bool*, 5> cleaned = {&bStain1, &bStain2, &bStain3, &bStain4, &bStain5};
-    const std::array<const Ref<GameObject>*, 5> stains = {&Stain1, &Stain2, &Stain3, &Stain4,
-                                                          &Stain5};
     const Vec3 water = splash2->transform().position();
-    for (std::size_t i = 0; i < stains.size(); ++i) {
-        if (*cleaned[i]) continue;
-        GameObject& stain = stains[i]->get();
+    for (int i = 0; i < kStains; ++i) {
+        if (cleaned[i]) continue;
+        GameObject& stain = stains[i].get();
         const Vec3 at = stain.transform().position();
         const engine::Vec2 gap{at.x - water.x, at.y - water.y};
         if (gap.length() >= distance) continue;
-        *cleaned[i] = true;
+        cleaned[i] = true;
         startRoutine("HideStain", stain);
         return;
     }

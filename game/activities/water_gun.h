@@ -4,6 +4,7 @@
 // finger, the nozzle follows it smoothly and washes off the car's stains within reach of
 // the water, checked twice a second. Two controls of the place switch the hose on and off.
 
+#include <array>
 #include <string>
 
 #include "engine/core/describe.h"
@@ -33,8 +34,11 @@ public:
     float x = 0, y = 0;
     engine::Vec3 diffPos{};
     engine::Ref<engine::GameObject> splash2;
-    bool bStain1 = false, bStain2 = false, bStain3 = false, bStain4 = false, bStain5 = false;
-    engine::Ref<engine::GameObject> Stain1, Stain2, Stain3, Stain4, Stain5;
+    // Stain i + 1 of the car: whether it has been washed off (`bStain1` to `bStain5`), and
+    // the stain (`Stain1` to `Stain5`), found at start.
+    static constexpr int kStains = 5;
+    std::array<bool, kStains> cleaned{};
+    std::array<engine::Ref<engine::GameObject>, kStains> stains;
     float distance = 0.5f;
     engine::Vec3 destinationPos{};
     engine::Vec3 difVelocity{};

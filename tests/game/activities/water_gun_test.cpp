@@ -216,14 +216,14 @@ TEST_F(CarWash, TestsTwiceASecondWhileHeldAndCleansOneStainEachTimeLowerNumberFi
     build({.stains = {kFar, water + Vec2{20, 0}, kFar, water - Vec2{0, 30}, kFar}});
     hold();
     seconds(0.45);
-    EXPECT_FALSE(gun().bStain2);
+    EXPECT_FALSE(gun().cleaned[1]);
     seconds(0.1);
-    EXPECT_TRUE(gun().bStain2);
-    EXPECT_FALSE(gun().bStain4);
+    EXPECT_TRUE(gun().cleaned[1]);
+    EXPECT_FALSE(gun().cleaned[3]);
     seconds(0.5);
-    EXPECT_TRUE(gun().bStain4);
+    EXPECT_TRUE(gun().cleaned[3]);
     EXPECT_EQ(gun().LeftToBeCleaned, "stain1,stain3,stain5,");
-    EXPECT_FALSE(gun().bStain1 || gun().bStain3 || gun().bStain5);
+    EXPECT_FALSE(gun().cleaned[0] || gun().cleaned[2] || gun().cleaned[4]);
     release();
     EXPECT_FALSE(gun().isInvoking("TestClean"));
     EXPECT_FALSE(cleaning());
@@ -261,8 +261,8 @@ TEST_F(CarWash, TheFifthStainWashedCheersOnceUntilTheCarIsDirtyAgain) {
     build({.stains = {kSplash, kSplash, kSplash, kSplash, kSplash}, .cheer = true});
     hold();
     seconds(2.4);
-    EXPECT_TRUE(gun().bStain4);
-    EXPECT_FALSE(gun().bStain5);
+    EXPECT_TRUE(gun().cleaned[3]);
+    EXPECT_FALSE(gun().cleaned[4]);
     EXPECT_FALSE(cheering());
     seconds(0.2);
     EXPECT_TRUE(cheering());
@@ -272,11 +272,11 @@ TEST_F(CarWash, TheFifthStainWashedCheersOnceUntilTheCarIsDirtyAgain) {
     hold();
     seconds(2);
     EXPECT_FALSE(cheering()) << "a washed car cheers once";
-    gun().bStain3 = false;
+    gun().cleaned[2] = false;
     seconds(0.2);
     EXPECT_FALSE(cheering());
     seconds(0.4);
-    EXPECT_TRUE(gun().bStain3);
+    EXPECT_TRUE(gun().cleaned[2]);
     EXPECT_TRUE(cheering());
     EXPECT_TRUE(missingReferences().empty()) << ::testing::PrintToString(missingReferences());
 }
@@ -285,7 +285,7 @@ TEST_F(CarWash, StainsOutOfReachOrCleanedStayAsTheyAre) {
     build({.stains = {kSplash + Vec2{50, 0}, kFar, kFar, kFar, kFar}});  // 0.5 away: not less
     hold();
     seconds(2);
-    EXPECT_FALSE(gun().bStain1);
+    EXPECT_FALSE(gun().cleaned[0]);
     EXPECT_FLOAT_EQ(opacity(1), 1);
 }
 
