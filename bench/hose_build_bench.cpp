@@ -7,7 +7,7 @@
 #include "engine/app/engine_parts.h"
 #include "engine/app/engine_types.h"
 #include "engine/app/game_host.h"
-#include "game/activities/water_gun.h"
+#include "game/activities/hose_nozzle.h"
 #include "game/register_types.h"
 
 namespace {
@@ -25,7 +25,7 @@ void HoseBuild(benchmark::State& state) {
             state.SkipWithError("Scene5 does not load");
             break;
         }
-        auto* gun = host.runtime().findObjectOfType<game::WaterGun>();
+        auto* gun = host.runtime().findObjectOfType<game::HoseNozzle>();
         if (!gun) {
             state.SkipWithError("Scene5 has no WaterGun");
             break;

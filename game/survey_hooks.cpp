@@ -7,7 +7,7 @@
 #include "game/characters/cabin.h"
 #include "game/characters/character.h"
 #include "game/items/buttons.h"
-#include "game/items/item_in_hand.h"
+#include "game/items/held_item.h"
 
 namespace game {
 
@@ -62,14 +62,14 @@ std::vector<engine::SurveySlot> slots(const engine::Runtime& runtime) {
 // Carried into a hand: what the hand rules take (a thing tagged like the characters, and
 // the book).
 bool isItem(const GameObject& o) {
-    return o.findComponent<ItemInHand1>() && (o.tag() == "Player" || o.name() == "book");
+    return o.findComponent<HeldItem>() && (o.tag() == "Player" || o.name() == "book");
 }
 
 void openHands(const engine::Transform& t, std::vector<GameObject*>& out) {
     for (engine::Transform* child : t.children()) {
         GameObject& spot = child->gameObject();
         const auto* box = spot.findComponent<engine::BoxCollider2D>();
-        if (ItemInHand1::handSpot(spot.name()) && box && box->isActiveAndEnabled() &&
+        if (HeldItem::handSpot(spot.name()) && box && box->isActiveAndEnabled() &&
             spot.transform().childCount() == 0)
             out.push_back(&spot);
         openHands(*child, out);

@@ -2,35 +2,35 @@
 
 #include "engine/core/describe.h"
 #include "game/activities/answer_board.h"
+#include "game/activities/answer_mark.h"
 #include "game/activities/back_to_shelf.h"
 #include "game/activities/bell.h"
 #include "game/activities/car_wash_finish.h"
-#include "game/activities/dino_scene.h"
-#include "game/activities/drag_items.h"
-#include "game/activities/music_manager.h"
-#include "game/activities/particles.h"
+#include "game/activities/dino_puzzle_piece.h"
+#include "game/activities/discs_and_baking.h"
+#include "game/activities/garden_tool.h"
+#include "game/activities/hammer_machine.h"
+#include "game/activities/hose_nozzle.h"
+#include "game/activities/hose_segment.h"
+#include "game/activities/music_instruments.h"
 #include "game/activities/payoff.h"
-#include "game/activities/plant.h"
-#include "game/activities/playing_area.h"
-#include "game/activities/running_bg.h"
-#include "game/activities/segment_distance_scale.h"
-#include "game/activities/skeleton.h"
+#include "game/activities/skeleton_finish.h"
 #include "game/activities/squeaky_toy.h"
-#include "game/activities/water_gun.h"
+#include "game/activities/turning_wheel.h"
 #include "game/activities/wiggle.h"
 
 namespace game {
 
 void registerActivityTypes() {
-    engine::registerType<MusicManager>();
-    engine::registerType<DragItems>();
-    engine::registerType<Plant>();
-    engine::registerType<DinoScene>();
-    engine::registerType<WaterGun>();
-    engine::registerType<SegmentDistanceScale>();
-    engine::registerType<PlayingArea>();
-    engine::registerType<Particles>();
-    engine::registerType<RunningBg>();
+    engine::registerType<MusicInstruments>();
+    engine::registerType<DiscsAndBaking>();
+    engine::registerType<GardenTool>();
+    engine::registerType<DinoPuzzlePiece>();
+    engine::registerType<HoseNozzle>();
+    engine::registerType<HoseSegment>();
+    engine::registerType<HammerMachine>();
+    engine::registerType<AnswerMark>();
+    engine::registerType<TurningWheel>();
     engine::registerType<Bell>();
     engine::registerType<Payoff>();
     engine::registerType<AnswerBoard>();
@@ -38,7 +38,7 @@ void registerActivityTypes() {
     engine::registerType<BackToShelf>();
     engine::registerType<CarWashFinish>();
     engine::registerType<Wiggle>();
-    engine::registerType<Skeleton>();
+    engine::registerType<SkeletonFinish>();
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ void CarWashFinish::describe(engine::TypeBuilder<CarWashFinish>& t) {
 // Looked at every frame: five flags, no allocation. An unbound side is a place without
 // the car wash's cheer, not a fault to report sixty times a second.
 void CarWashFinish::frame() {
-    const WaterGun* gun = hose.find();
+    const HoseNozzle* gun = hose.find();
     Payoff* cheer = payoff.find();
     if (!gun || !cheer) return;
     cheer->reached(std::ranges::all_of(gun->cleaned, [](bool c) { return c; }));

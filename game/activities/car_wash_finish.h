@@ -5,8 +5,8 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/ref.h"
+#include "game/activities/hose_nozzle.h"
 #include "game/activities/payoff.h"
-#include "game/activities/water_gun.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ public:
     static constexpr const char* kTypeName = "CarWashFinish";
     static void describe(engine::TypeBuilder<CarWashFinish>& t);
 
-    engine::Ref<WaterGun> hose;
+    engine::Ref<HoseNozzle> hose;
     engine::Ref<Payoff> payoff;
 
     void frame() override;

@@ -3,15 +3,15 @@
 #include "engine/core/describe.h"
 #include "game/items/buttons.h"
 #include "game/items/come_back.h"
-#include "game/items/eat.h"
-#include "game/items/item_in_hand.h"
+#include "game/items/food.h"
+#include "game/items/held_item.h"
 
 namespace game {
 
 void registerItemTypes() {
     engine::registerType<Buttons>();
-    engine::registerType<ItemInHand1>();
-    engine::registerType<Eat>();
+    engine::registerType<HeldItem>();
+    engine::registerType<Food>();
     engine::registerType<ComeBack>();
 }
 

@@ -11,7 +11,7 @@
 
 #include "engine/audio/synth.h"
 #include "engine/audio/tone_score.h"
-#include "game/activities/music_manager.h"
+#include "game/activities/music_instruments.h"
 #include "place_fixture.h"
 #include "tests/engine/audio/spectrum.h"
 
@@ -46,7 +46,7 @@ protected:
         frames(1);
     }
     std::vector<std::string> clips(const Keyboard& k) {
-        return find(std::string(kRoom) + k.manager).getComponent<game::MusicManager>().Pianofx;
+        return find(std::string(kRoom) + k.manager).getComponent<game::MusicInstruments>().Pianofx;
     }
 };
 
@@ -83,7 +83,7 @@ TEST_F(PlaceTest, TheKeyboardsOfTheMusicRoomSpeakInVoicesOfTheirOwn) {
     frames(1);
     auto firstClip = [&](const Keyboard& k) {
         const auto& fx =
-            find(std::string(kRoom) + k.manager).getComponent<game::MusicManager>().Pianofx;
+            find(std::string(kRoom) + k.manager).getComponent<game::MusicInstruments>().Pianofx;
         const std::string name = fx.at(k.keys == 8 ? 7 : 0);  // the piano's C5, the others' first
         return samples(name);
     };

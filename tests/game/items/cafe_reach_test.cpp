@@ -12,7 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/hit_test.h"
-#include "game/items/item_in_hand.h"
+#include "game/items/held_item.h"
 #include "tests/game/activities/place_fixture.h"
 
 namespace gametest {
@@ -43,7 +43,7 @@ protected:
     std::vector<GameObject*> things() {
         std::vector<GameObject*> found;
         host().runtime().forEachObject([&](GameObject& o) {
-            if (o.activeInHierarchy() && o.findComponent<game::ItemInHand1>()) found.push_back(&o);
+            if (o.activeInHierarchy() && o.findComponent<game::HeldItem>()) found.push_back(&o);
         });
         return found;
     }

@@ -20,7 +20,7 @@
 #include "engine/core/log.h"
 #include "engine/render/drawable.h"
 #include "engine/render/particles.h"
-#include "game/items/item_in_hand.h"
+#include "game/items/held_item.h"
 #include "game/register_types.h"
 #include "tests/support/file_room.h"
 #include "tests/support/scene_json.h"
@@ -28,7 +28,7 @@
 namespace itemtest {
 
 using namespace engine;
-using game::ItemInHand1;
+using game::HeldItem;
 using testkit::box;
 using testkit::kPixelsPerUnit;
 using json = nlohmann::json;

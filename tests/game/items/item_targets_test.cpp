@@ -128,7 +128,7 @@ TEST_F(ItemRoomTest, AUsedBottleIsBackOnItsShelfAfterThreeSecondsAndShowsItsColo
         for (; !active("red-botal") && hidden < 300; ++hidden) frames(1);
         EXPECT_NEAR(hidden / 60.0, 3, 0.05);
         EXPECT_EQ(parentOf("red-botal"), "Free");
-        EXPECT_EQ(at("red-botal").localPosition(), ItemInHand1::kBottleHome);
+        EXPECT_EQ(at("red-botal").localPosition(), HeldItem::kBottleHome);
         seconds(2);  // lands on the floor, ready for another go
     }
 }

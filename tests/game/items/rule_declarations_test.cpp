@@ -78,7 +78,7 @@ protected:
 
 TEST_F(RuleDeclarations, EachContactRuleUsesTheFieldsItDeclares) {
     int rules = 0;
-    for (const engine::RuleInfo& rule : engine::typeInfo<ItemInHand1>().rules) {
+    for (const engine::RuleInfo& rule : engine::typeInfo<HeldItem>().rules) {
         if (rule.otherName.empty()) continue;  // a drag step, not a contact rule
         SCOPED_TRACE(rule.name);
         ASSERT_FALSE(rule.fields.empty());
@@ -90,7 +90,7 @@ TEST_F(RuleDeclarations, EachContactRuleUsesTheFieldsItDeclares) {
             << missing[0];
         ++rules;
     }
-    EXPECT_EQ(rules, 2 * ItemInHand1::kHands + 3 + 36)
+    EXPECT_EQ(rules, 2 * HeldItem::kHands + 3 + 36)
         << "hands, books, rest, counter, stove, targets";
 }
 
