@@ -3,6 +3,7 @@
 #include "game/activities/activity_types.h"
 #include "game/ads/ad_types.h"
 #include "game/characters/character_types.h"
+#include "game/fittings/fitting_types.h"
 #include "game/items/item_types.h"
 #include "game/shell/shell_types.h"
 
@@ -13,6 +14,7 @@ void registerGameTypes() {
     registerAdTypes();
     registerCharacterTypes();
     registerItemTypes();
+    registerFittingTypes();
     registerActivityTypes();
 }
 

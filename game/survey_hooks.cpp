@@ -6,7 +6,7 @@
 #include "game/ads/loading_panel.h"
 #include "game/characters/cabin.h"
 #include "game/characters/character.h"
-#include "game/items/buttons.h"
+#include "game/fittings/fittings.h"
 #include "game/items/held_item.h"
 
 namespace game {
@@ -83,7 +83,7 @@ std::vector<GameObject*> hands(const GameObject& character) {
 }
 
 double answerDelay(const GameObject& button) {
-    return Buttons::answerDelay(button.name());
+    return Fittings::answerDelay(button.name());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Makes the scripts of held items, food and place buttons known to scene content by name.
+// Makes the scripts of held items and food known to scene content by name.
 
 namespace game {
 

@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 
-// A place button bears the name of the scene it loads.
+// A place link bears the name of the scene it loads.
 constexpr std::array<const char*, 6> kPlaces = {"Cafe-scene", "Music-scene", "Park scene",
                                                 "Room-scene", "theater",     "Staue Scene"};
 

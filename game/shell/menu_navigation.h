@@ -1,6 +1,6 @@
 #pragma once
 // The menus' navigation: one button handler for the start menu's buttons and the
-// place buttons, each button named after what it opens.
+// place links, each button named after what it opens.
 
 #include "engine/core/describe.h"
 

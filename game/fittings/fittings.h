@@ -1,8 +1,9 @@
 #pragma once
-// The script behind the tappable things of the places: machines that fill up, balloons,
-// lights, doors, curtains, pictures and the dancing row. One class serves every button;
-// the pressed button's name picks its row (button_rows.h), and the fields bound on the
-// script say which objects that group of buttons acts on.
+// The fittings of the places, the tappable things a child finds there: machines that fill
+// up, balloons, lights, doors, curtains, pictures and the dancing row (content's
+// `Buttons`). One class serves every fitting's button; the pressed button's name picks its
+// row (fitting_rows.h), and the fields bound on the script say which objects that group of
+// fittings acts on.
 
 #include <string_view>
 
@@ -11,14 +12,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/render/particles.h"
-#include "game/items/button_rows.h"
+#include "game/fittings/fitting_rows.h"
 
 namespace game {
 
-class Buttons : public engine::Described<Buttons> {
+class Fittings : public engine::Described<Fittings> {
 public:
     static constexpr const char* kTypeName = "Buttons";
-    static void describe(engine::TypeBuilder<Buttons>& t);
+    static void describe(engine::TypeBuilder<Fittings>& t);
 
     // Bound in the scene editor; the script writes only `count`.
     engine::Ref<engine::GameObject> close;
@@ -40,13 +41,13 @@ public:
     static double answerDelay(std::string_view name);
 
 private:
-    static void describeRows(engine::TypeBuilder<Buttons>& t);
+    static void describeRows(engine::TypeBuilder<Fittings>& t);
     // Runs step `step` (1-based) of the row whose actions these are; 0 for a one-shot.
-    void run(const buttonrows::Actions& actions, int step);
-    void act(const buttonrows::Action& action, int step);
+    void run(const fittingrows::Actions& actions, int step);
+    void act(const fittingrows::Action& action, int step);
     // Adds the press to `count`: the step it reaches, or 0 when it is outside `steps`.
     int press(int steps);
-    engine::GameObject& target(buttonrows::Target t) const;
+    engine::GameObject& target(fittingrows::Target t) const;
     void showOnly(int shown, int among, bool fromItems);
     void ballMachine();
     // Reached by timed calls only: the locked button takes presses again, serving k is

@@ -1,4 +1,4 @@
-#include "game/items/buttons.h"
+#include "game/fittings/fittings.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "place_buttons.h"
+#include "fittings_room.h"
 
-namespace buttonstest {
+namespace fittingstest {
 namespace {
 
-using namespace game::buttonrows;
+using namespace game::fittingrows;
 
-TEST(ButtonRows, EveryRowOnceUnderItsOwnName) {
+TEST(FittingRows, EveryRowOnceUnderItsOwnName) {
     std::map<int, std::string> byTest = {{kBallMachineTest, kBallMachine}, {kLayerTest, kLayer}};
     auto add = [&byTest](int test, const char* name) {
         EXPECT_TRUE(byTest.emplace(test, name).second) << "test " << test << " twice";
@@ -35,7 +35,7 @@ TEST(ButtonRows, EveryRowOnceUnderItsOwnName) {
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "a name twice";
 }
 
-// Presses in order, then what shows (PlaceButtons::snapshot).
+// Presses in order, then what shows (FittingsRoom::snapshot).
 struct Presses {
     const char* label;
     std::vector<std::string> presses;
@@ -59,7 +59,7 @@ std::string label(const ::testing::TestParamInfo<Case>& info) {
     return name;
 }
 
-class Rows : public PlaceButtons, public ::testing::WithParamInterface<Presses> {};
+class Rows : public FittingsRoom, public ::testing::WithParamInterface<Presses> {};
 
 TEST_P(Rows, PressesShowWhatTheRowSays) {
     const Presses& p = GetParam();
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         Presses{"a name of no row changes nothing", {"Balloon"}, "close #3", 3}),
     label<Presses>);
 
-TEST_F(PlaceButtons, NothingSelectedDoesNothing) {
+TEST_F(FittingsRoom, NothingSelectedDoesNothing) {
     place({.buttons = {"board"}});
     script().OnBtnClick();
     EXPECT_EQ(snapshot(), "close #0");
@@ -185,7 +185,7 @@ struct Failure {
     friend void PrintTo(const Failure& f, std::ostream* out) { *out << f.label; }
 };
 
-class Failures : public PlaceButtons, public ::testing::WithParamInterface<Failure> {};
+class Failures : public FittingsRoom, public ::testing::WithParamInterface<Failure> {};
 
 // The steps before the missing object keep their effect; the next press runs normally.
 TEST_P(Failures, AMissingTargetEndsThePressAtThatStep) {
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"a balloon without its emitter", "music", {"big-balon"}, "close #0"}),
     label<Failure>);
 
-TEST_F(PlaceButtons, BalloonsAndTheBallLoseTheirPicture) {
+TEST_F(FittingsRoom, BalloonsAndTheBallLoseTheirPicture) {
     place({.buttons = {"big-balon", "side-balon", "ball"}});
     press("big-balon");
     EXPECT_FALSE(button("big-balon").getComponent<Image>().enabled());
@@ -219,7 +219,7 @@ TEST_F(PlaceButtons, BalloonsAndTheBallLoseTheirPicture) {
     EXPECT_EQ(snapshot(), "close open +sound +music #0");
 }
 
-TEST_F(PlaceButtons, LayerStartsTheDancersThatAreShown) {
+TEST_F(FittingsRoom, LayerStartsTheDancersThatAreShown) {
     place({.buttons = {"layer"}});
     press("layer");
     for (int i = 0; i < kDancers; ++i)
@@ -227,7 +227,7 @@ TEST_F(PlaceButtons, LayerStartsTheDancersThatAreShown) {
             << "dancer " << i;
 }
 
-TEST_F(PlaceButtons, TwoBallsWithinThreeSecondsBothShowTheSecond) {
+TEST_F(FittingsRoom, TwoBallsWithinThreeSecondsBothShowTheSecond) {
     place({.buttons = {"Ball Machine"}});
     press("Ball Machine");
     press("Ball Machine");
@@ -236,7 +236,7 @@ TEST_F(PlaceButtons, TwoBallsWithinThreeSecondsBothShowTheSecond) {
     EXPECT_EQ(snapshot(), "close item1 +sound @Ball Machine #2") << "element 0 stays hidden";
 }
 
-TEST_F(PlaceButtons, TheBallMachineRollsOnAfterTheTenthBall) {
+TEST_F(FittingsRoom, TheBallMachineRollsOnAfterTheTenthBall) {
     place({.buttons = {"Ball Machine"}});
     for (int ball = 1; ball <= 10; ++ball) {
         press("Ball Machine");
@@ -256,7 +256,7 @@ TEST_F(PlaceButtons, TheBallMachineRollsOnAfterTheTenthBall) {
     EXPECT_TRUE(missingReferences().empty()) << missingReferences().front();
 }
 
-TEST_F(PlaceButtons, PopcornServesSevenPortionsThenTheMachineIdles) {
+TEST_F(FittingsRoom, PopcornServesSevenPortionsThenTheMachineIdles) {
     place({.buttons = {"popcrnmachine"}});
     Button& machine = button("popcrnmachine").getComponent<Button>();
     for (int serving = 1; serving <= 7; ++serving) {
@@ -288,7 +288,7 @@ struct Lock {
     const char* second;
 };
 
-class Locks : public PlaceButtons, public ::testing::WithParamInterface<Lock> {};
+class Locks : public FittingsRoom, public ::testing::WithParamInterface<Lock> {};
 
 TEST_P(Locks, TheButtonOfOpenIsOffForAWhileAfterEachStep) {
     const Lock& l = GetParam();
@@ -314,4 +314,4 @@ INSTANTIATE_TEST_SUITE_P(Table, Locks,
                          label<Lock>);
 
 }  // namespace
-}  // namespace buttonstest
+}  // namespace fittingstest

@@ -1,10 +1,10 @@
-#include "game/items/come_back.h"
+#include "game/fittings/come_back.h"
 
 #include <gtest/gtest.h>
 
-#include "place_buttons.h"
+#include "fittings_room.h"
 
-namespace buttonstest {
+namespace fittingstest {
 namespace {
 
 using game::ComeBack;
@@ -12,7 +12,7 @@ using game::ComeBack;
 // The balloon row's button with a picture of its own that leaves and comes back: the
 // `ComeBack` on its child "away" is called after the row, brings back the button's picture
 // and `open`, which the row hides, and plays "leave" on the child's animator.
-class ComingBack : public PlaceButtons {
+class ComingBack : public FittingsRoom {
 protected:
     void SetUp() override {
         content.write(
@@ -73,4 +73,4 @@ TEST_F(ComingBack, NothingLeavesWhileTheRowLeftThePictureShown) {
 }
 
 }  // namespace
-}  // namespace buttonstest
+}  // namespace fittingstest

@@ -1,4 +1,4 @@
-#include "game/items/come_back.h"
+#include "game/fittings/come_back.h"
 
 namespace game {
 

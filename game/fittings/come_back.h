@@ -1,5 +1,5 @@
 #pragma once
-// A thing a button's row takes away that comes back by itself: bound to the button's
+// A fitting a row takes away that comes back by itself: bound to the fitting's button's
 // press after the row, it plays its leaving on a drawing of its own and, `after` seconds
 // later, shows again the picture and the objects the row hid. It acts only once the row
 // has hidden the picture, and changes nothing the row set until it comes back.

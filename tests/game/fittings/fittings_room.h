@@ -1,5 +1,5 @@
 #pragma once
-// A place with buttons for the tests of `Buttons` on the real runtime (testkit::BuiltRoom):
+// A place with fittings for the tests of `Fittings` on the real runtime (testkit::BuiltRoom):
 // the event system clicks real buttons, the animation system plays a controller with every
 // state a row plays, a silent audio system plays the rows' sound and a real emitter starts
 // and stops.
@@ -23,14 +23,14 @@
 #include "engine/render/drawable.h"
 #include "engine/render/particles.h"
 #include "engine/ui/button.h"
-#include "game/items/buttons.h"
-#include "game/items/item_types.h"
+#include "game/fittings/fitting_types.h"
+#include "game/fittings/fittings.h"
 #include "tests/support/built_room.h"
 
-namespace buttonstest {
+namespace fittingstest {
 
 using namespace engine;
-using game::Buttons;
+using game::Fittings;
 
 inline constexpr int kItems = 10;
 inline constexpr int kDancers = 18;
@@ -42,7 +42,7 @@ inline constexpr const char* kHush = "(hush)";
 // them: a row that played another would find no such state here.
 inline std::set<std::string> playedStates() {
     std::set<std::string> states;
-    for (const RuleInfo& row : typeInfo<Buttons>().rules)
+    for (const RuleInfo& row : typeInfo<Fittings>().rules)
         if (row.animatorField == "close") states.insert(row.states.begin(), row.states.end());
     return states;
 }
@@ -63,10 +63,10 @@ struct Layout {
     int items = kItems;   // the length of `items`
 };
 
-class PlaceButtons : public testkit::BuiltRoom {
+class FittingsRoom : public testkit::BuiltRoom {
 protected:
-    PlaceButtons() {
-        game::registerItemTypes();
+    FittingsRoom() {
+        game::registerFittingTypes();
         content.write("animations/fittings.json", fittingsController());
     }
 
@@ -80,8 +80,8 @@ protected:
     // More objects of the place, made with built.object() while it is built.
     virtual void furnish() {}
 
-    Buttons& script() { return button(firstButton_).getComponent<Buttons>(); }
-    // Buttons and targets may share names ("close", "open"): each is found by its path.
+    Fittings& script() { return button(firstButton_).getComponent<Fittings>(); }
+    // Fittings and targets may share names ("close", "open"): each is found by its path.
     GameObject& button(const std::string& name) { return find("Canvas/" + name); }
     GameObject& target(const std::string& field) { return find("Canvas/Targets/" + field); }
     GameObject& item(int i) { return target("item" + std::to_string(i)); }
@@ -145,7 +145,7 @@ private:
         }
         firstButton_ = setup.buttons.front();
         GameObject& self = *buttons.front();
-        Buttons& b = self.addComponent<Buttons>();
+        Fittings& b = self.addComponent<Fittings>();
         for (GameObject* button : buttons)
             button->addComponent<Button>().onClick = {{{self.id(), -1}, "OnBtnClick"}};
 
@@ -192,4 +192,4 @@ private:
     std::string firstButton_;
 };
 
-}  // namespace buttonstest
+}  // namespace fittingstest

@@ -1,4 +1,4 @@
-#include "game/items/buttons.h"
+#include "game/fittings/fittings.h"
 
 #include <initializer_list>
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace game {
 
-using namespace buttonrows;
+using namespace fittingrows;
 
 namespace {
 
@@ -24,31 +24,32 @@ constexpr int kEight = 8;
 
 }  // namespace
 
-void Buttons::describe(engine::TypeBuilder<Buttons>& t) {
-    t.field("close", &Buttons::close)
-        .field("open", &Buttons::open)
-        .field("open1", &Buttons::open1)
-        .field("btn1", &Buttons::btn1)
-        .field("btn2", &Buttons::btn2)
-        .field("btn3", &Buttons::btn3)
-        .field("popcorn", &Buttons::popcorn)
-        .field("items", &Buttons::items)
-        .field("item1", &Buttons::item1)
-        .field("count", &Buttons::count)
+void Fittings::describe(engine::TypeBuilder<Fittings>& t) {
+    t.field("close", &Fittings::close)
+        .field("open", &Fittings::open)
+        .field("open1", &Fittings::open1)
+        .field("btn1", &Fittings::btn1)
+        .field("btn2", &Fittings::btn2)
+        .field("btn3", &Fittings::btn3)
+        .field("popcorn", &Fittings::popcorn)
+        .field("items", &Fittings::items)
+        .field("item1", &Fittings::item1)
+        .field("count", &Fittings::count)
         .range(0, 1000000)
-        .field("sound1", &Buttons::sound1)
-        .field("music", &Buttons::music);
-    t.operation("OnBtnClick", &Buttons::OnBtnClick);
+        .field("sound1", &Fittings::sound1)
+        .field("music", &Fittings::music);
+    t.operation("OnBtnClick", &Fittings::OnBtnClick);
     for (const char* unlock : {"GetTure", "CarStop1", "CarStop2"})
-        t.operation(unlock, &Buttons::unlock);
-    for (int k = 1; k <= kServings; ++k) t.operation(kServingOperations[k - 1], &Buttons::serve, k);
-    t.operation(kShowBall, &Buttons::showBall);
+        t.operation(unlock, &Fittings::unlock);
+    for (int k = 1; k <= kServings; ++k)
+        t.operation(kServingOperations[k - 1], &Fittings::serve, k);
+    t.operation(kShowBall, &Fittings::showBall);
     describeRows(t);
 }
 
 // For the check: each row a button of that name can press, with the animator states it
 // plays on `close`.
-void Buttons::describeRows(engine::TypeBuilder<Buttons>& t) {
+void Fittings::describeRows(engine::TypeBuilder<Fittings>& t) {
     const auto row = [&t](const char* name, std::vector<std::string> states) {
         if (states.empty()) return;
         t.rule({.name = name,
@@ -75,7 +76,7 @@ void Buttons::describeRows(engine::TypeBuilder<Buttons>& t) {
 
 // Row names all differ, so at most one row answers a press; with nothing selected the
 // name is empty and none does.
-void Buttons::OnBtnClick() {
+void Fittings::OnBtnClick() {
     const std::string name = engine::selectedObjectName();
     if (name.empty()) return;
     for (const OneShot& row : kOneShots)
@@ -111,7 +112,7 @@ void Buttons::OnBtnClick() {
     if (name == kLayer) layer();
 }
 
-double Buttons::answerDelay(std::string_view name) {
+double Fittings::answerDelay(std::string_view name) {
     if (name == kBallMachine) return kBallDelay;
     for (const FillUp& row : kFillUps)
         if (name == row.name)
@@ -122,19 +123,19 @@ double Buttons::answerDelay(std::string_view name) {
 
 // A reset comes after the last step's actions: a step that ends early on a missing object
 // leaves the count where the press put it.
-int Buttons::press(int steps) {
+int Fittings::press(int steps) {
     ++count;
     return count >= 1 && count <= steps ? count : 0;
 }
 
-void Buttons::run(const Actions& actions, int step) {
+void Fittings::run(const Actions& actions, int step) {
     for (const Action& action : actions) {
         if (action.verb == Verb::None) return;
         act(action, step);
     }
 }
 
-engine::GameObject& Buttons::target(Target t) const {
+engine::GameObject& Fittings::target(Target t) const {
     switch (t) {
         case Close:
             return *close;
@@ -156,7 +157,7 @@ engine::GameObject& Buttons::target(Target t) const {
     return gameObject();
 }
 
-void Buttons::act(const Action& action, int step) {
+void Fittings::act(const Action& action, int step) {
     switch (action.verb) {
         case Verb::None:
             return;
@@ -216,7 +217,7 @@ void Buttons::act(const Action& action, int step) {
 }
 
 // In order, each of the first `among` candidates is shown exactly when it is the one.
-void Buttons::showOnly(int shown, int among, bool fromItems) {
+void Fittings::showOnly(int shown, int among, bool fromItems) {
     for (int i = 0; i < among; ++i) {
         engine::GameObject& o = fromItems ? *items[i] : target(static_cast<Target>(i));
         o.setActive(i == shown);
@@ -225,18 +226,18 @@ void Buttons::showOnly(int shown, int among, bool fromItems) {
 
 // Counts without steps: each press rolls a ball that the timed call puts on show, and the
 // ball it shows is the one the count has reached by then.
-void Buttons::ballMachine() {
+void Fittings::ballMachine() {
     ++count;
     close->getComponent<engine::Animator>().play(kBallMachine);
     sound1->play();
     invoke(kShowBall, kBallDelay);
 }
 
-void Buttons::showBall() {
+void Fittings::showBall() {
     if (count >= 1 && count <= kBalls) items[count - 1]->setActive(true);
 }
 
-void Buttons::layer() {
+void Fittings::layer() {
     for (int i = 0; i < kDancers; ++i) {
         engine::GameObject& dancer = *item1[i];
         if (dancer.activeInHierarchy()) dancer.getComponent<engine::Animator>().setEnabled(true);
@@ -244,12 +245,12 @@ void Buttons::layer() {
 }
 
 // The curtain's and the car icon's rows lock `open`'s button for a while.
-void Buttons::unlock() {
+void Fittings::unlock() {
     open->getComponent<engine::Button>().setEnabled(true);
 }
 
 // Serving k is done: the popcorn stops popping, the machine opens and takes presses again.
-void Buttons::serve(int serving) {
+void Fittings::serve(int serving) {
     popcorn->setActive(false);
     gameObject().getComponent<engine::Button>().setEnabled(true);
     close->setActive(false);

@@ -1,14 +1,14 @@
 #pragma once
-// The rows of the place buttons, one table per kind of row, each in the order the rows are
-// tested. A row is a button name and the actions a press runs, written with the small
-// vocabulary below; `Buttons` interprets them. Every row also carries its place in the
+// The rows of the fittings, one table per kind of row, each in the order the rows are
+// tested. A row is a fitting's button name and the actions a press runs, written with the
+// small vocabulary below; `Fittings` interprets them. Every row also carries its place in the
 // order of tests of the whole handler, so that the tables together hold each row once.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-namespace game::buttonrows {
+namespace game::fittingrows {
 
 // What an action works on. The first five are also the candidates of "only the j-th
 // shown" in this order.
@@ -273,4 +273,4 @@ inline constexpr int kRowCount =
                      kFillUps.size()) +
     2;  // the ball machine and the dancing row
 
-}  // namespace game::buttonrows
+}  // namespace game::fittingrows
