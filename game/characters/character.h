@@ -19,12 +19,14 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/animator.h"
+#include "game/shell/lift_traveller.h"
 
 namespace game {
 
 class Character : public engine::Described<Character>,
                   public engine::DragHandler,
-                  public engine::ContactHandler {
+                  public engine::ContactHandler,
+                  public LiftTraveller {
 public:
     static constexpr const char* kTypeName = "Character";
     static void describe(engine::TypeBuilder<Character>& t);
@@ -55,6 +57,8 @@ public:
     void drag(const engine::PointerEvent& e) override;
     void endDrag(const engine::PointerEvent& e) override;
     void contactBegin(engine::GameObject& other) override;
+    // The arrival holds the dragging by switching this script off.
+    void holdDragging(bool held) override { setEnabled(!held); }
 
     // The slot a character let go on an object of this name sits in, by the seat rules
     // of contactBegin; nullptr when no rule seats there.

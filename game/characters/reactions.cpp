@@ -6,6 +6,7 @@
 #include "engine/render/drawable.h"
 #include "game/characters/cabin.h"
 #include "game/characters/character.h"
+#include "game/items/food.h"
 
 namespace game {
 
@@ -184,9 +185,7 @@ void Reactions::blink(double dt) {
 void Mouth::contactBegin(GameObject& other) {
     // Food eats itself on a body named "face"; a character's body is no food.
     if (other.tag() != "Player" || other.findComponent<Character>()) return;
-    bool food = false;
-    for (const auto& c : other.components()) food = food || c->type().name == "Eat";
-    if (!food) return;
+    if (!other.findComponent<Food>()) return;
     if (const Transform* owner = transform().parent())
         if (auto* reactions = owner->gameObject().findComponent<Reactions>()) reactions->eaten();
 }

@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/animator.h"
-#include "game/shell/character_drag_script.h"
+#include "game/shell/lift_traveller.h"
 #include "game/state/play_state.h"
 
 namespace game {
@@ -71,7 +71,7 @@ void CharacterArrival::place(const Arrival& row) {
     rider.setParent(&parent->transform());
     rider.setLocalPosition({0, row.localY, 0});
     rider.setLocalScale({kScale, kScale, kScale});
-    characterDragScript(rider.gameObject()).setEnabled(false);
+    liftTraveller(rider.gameObject()).holdDragging(true);
     lift->getComponent<engine::Animator>().play("lift");
     item->setActive(true);
     invoke("GEtTrue", kUnlockAfter);
@@ -80,7 +80,7 @@ void CharacterArrival::place(const Arrival& row) {
 // Every character of the scene, not only the one that arrived.
 void CharacterArrival::GEtTrue() {
     for (int index = 0; index < static_cast<int>(kArrivals.size()); ++index)
-        characterDragScript(*character[index]).setEnabled(true);
+        liftTraveller(*character[index]).holdDragging(false);
 }
 
 }  // namespace game

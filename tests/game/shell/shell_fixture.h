@@ -21,6 +21,7 @@
 #include "engine/render/drawable.h"
 #include "engine/services/services.h"
 #include "engine/ui/button.h"
+#include "game/shell/lift_traveller.h"
 #include "game/shell/shell_types.h"
 #include "game/state/play_state.h"
 #include "tests/support/built_room.h"
@@ -38,9 +39,10 @@ inline std::string caseName(std::size_t index, std::string_view text) {
 }
 
 // Stands in for the characters' drag script: while enabled, it follows the pointer.
-class Character : public Described<Character>, public DragHandler {
+class Character : public Described<Character>, public DragHandler, public game::LiftTraveller {
 public:
     static constexpr const char* kTypeName = "Character";
+    void holdDragging(bool held) override { setEnabled(!held); }
     void drag(const PointerEvent& e) override {
         transform().setPosition(screenToWorld(e.screen, 100));
     }
