@@ -33,8 +33,8 @@ void DinoPuzzlePiece::describe(engine::TypeBuilder<DinoPuzzlePiece>& t) {
     t.field("lock1", &DinoPuzzlePiece::lock1).field("lock2", &DinoPuzzlePiece::lock2);
     t.field("lock3", &DinoPuzzlePiece::lock3).field("layer", &DinoPuzzlePiece::layer);
     t.field("rb", &DinoPuzzlePiece::rb);
-    t.operation("LayerGetTrue", &DinoPuzzlePiece::LayerGetTrue);
-    t.operation("HammerGetFalse", &DinoPuzzlePiece::HammerGetFalse);
+    t.operation("LayerGetTrue", &DinoPuzzlePiece::boardBack);
+    t.operation("HammerGetFalse", &DinoPuzzlePiece::bangOver);
 }
 
 void DinoPuzzlePiece::drag(const engine::PointerEvent& e) {
@@ -82,12 +82,12 @@ void DinoPuzzlePiece::contactBegin(GameObject& other) {
 }
 
 // Shows the board again; a second later the bang's look goes.
-void DinoPuzzlePiece::LayerGetTrue() {
+void DinoPuzzlePiece::boardBack() {
     layer->setActive(true);
     invoke("HammerGetFalse", kBangFor);
 }
 
-void DinoPuzzlePiece::HammerGetFalse() {
+void DinoPuzzlePiece::bangOver() {
     lock1->setActive(false);
 }
 

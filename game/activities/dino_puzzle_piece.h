@@ -31,8 +31,9 @@ public:
     void endDrag(const engine::PointerEvent& e) override;
     void contactBegin(engine::GameObject& other) override;
 
-    void LayerGetTrue();
-    void HammerGetFalse();
+    // By timed calls: the board shows again, and the hammer's bang is over.
+    void boardBack();
+    void bangOver();
 
 private:
     void ignore(engine::GameObject& other);

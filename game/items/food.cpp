@@ -21,7 +21,7 @@ void Food::contactBegin(engine::GameObject& other) {
     }
 }
 
-void Food::GetTrue() {
+void Food::showPicture() {
     gameObject().getComponent<engine::Image>().setEnabled(true);
 }
 

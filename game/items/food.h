@@ -17,7 +17,7 @@ public:
     static constexpr const char* kTypeName = "Eat";
     static void describe(engine::TypeBuilder<Food>& t) {
         t.field("Sound", &Food::Sound);
-        t.operation("GetTrue", &Food::GetTrue);
+        t.operation("GetTrue", &Food::showPicture);
     }
 
     engine::Ref<engine::AudioSource> Sound;  // on another object: the food hides first
@@ -26,7 +26,7 @@ public:
     void endDrag(const engine::PointerEvent& e) override;
     void contactBegin(engine::GameObject& other) override;
 
-    void GetTrue();  // shows the food's picture; for content to bind
+    void showPicture();  // content binds it as "GetTrue"
 };
 
 }  // namespace game

@@ -29,8 +29,8 @@ void HeldItem::describe(engine::TypeBuilder<HeldItem>& t) {
     t.field("take", &HeldItem::take).field("eat", &HeldItem::eat);
     t.field("music", &HeldItem::music);
     t.field("firework", &HeldItem::firework);
-    t.operation("LIneGetFalse", &HeldItem::LIneGetFalse);
-    t.operation("botal2GetTrue", &HeldItem::botal2GetTrue);
+    t.operation("LIneGetFalse", &HeldItem::putOutFire);
+    t.operation("botal2GetTrue", &HeldItem::bottleBack);
     std::vector<std::string> carried = {"parent1", "rb"};  // and the sweep of every hand
     for (int i = 0; i < kHands; ++i) carried.push_back("hand[" + std::to_string(i) + "]");
     t.rule({.name = "drag", .fields = std::move(carried)});
@@ -104,12 +104,12 @@ void HeldItem::endDrag(const engine::PointerEvent&) {
     }
 }
 
-void HeldItem::LIneGetFalse() {
+void HeldItem::putOutFire() {
     fire->setActive(false);
 }
 
 // A used bottle comes back to its spot on the shelf, under the layer it was let go in.
-void HeldItem::botal2GetTrue() {
+void HeldItem::bottleBack() {
     gameObject().setActive(true);
     transform().setLocalPosition(kBottleHome);
 }

@@ -50,8 +50,9 @@ public:
     // Whether an object of this name is a hand spot, which holds what is let go on it.
     static bool handSpot(std::string_view name);
 
-    void LIneGetFalse();
-    void botal2GetTrue();
+    // By timed calls: the cooking rules' fire goes out, a used bottle is back on the shelf.
+    void putOutFire();
+    void bottleBack();
 
     // What a target does once the item reaches it (item_contact_rules.cpp).
     enum class Answer {
