@@ -12,7 +12,7 @@ namespace game {
 struct LiftButtons::Floor {
     const char* button;
     const char* operation;  // scheduled when the lift stands open
-    const char* scene;      // loaded at once when it is closed
+    const char* scene;      // loaded at once when it is closed, or by the operation
 };
 
 namespace {
@@ -39,11 +39,8 @@ void LiftButtons::describe(engine::TypeBuilder<LiftButtons>& t) {
     t.field("lift", &LiftButtons::lift).field("item", &LiftButtons::item);
     t.field("count", &LiftButtons::count).range(0, 1000000);
     t.operation("OnBtnClick", &LiftButtons::OnBtnClick);
-    t.operation("SCENE1GETTRUE", &LiftButtons::SCENE1GETTRUE);
-    t.operation("SCENE2GETTRUE", &LiftButtons::SCENE2GETTRUE);
-    t.operation("SCENE3GETTRUE", &LiftButtons::SCENE3GETTRUE);
-    t.operation("SCENE4GETTRUE", &LiftButtons::SCENE4GETTRUE);
-    t.operation("SCENE5GETTRUE", &LiftButtons::SCENE5GETTRUE);
+    for (int floor = 0; floor < static_cast<int>(kFloors.size()); ++floor)
+        t.operation(kFloors[floor].operation, &LiftButtons::leaveFor, floor);
 }
 
 void LiftButtons::OnBtnClick() {
@@ -80,20 +77,8 @@ void LiftButtons::ride(const Floor& floor) {
     if (!item->activeInHierarchy()) engine::loadScene(floor.scene);
 }
 
-void LiftButtons::SCENE1GETTRUE() {
-    engine::loadScene("Scene5");
-}
-void LiftButtons::SCENE2GETTRUE() {
-    engine::loadScene("Scene6");
-}
-void LiftButtons::SCENE3GETTRUE() {
-    engine::loadScene("Scene4");
-}
-void LiftButtons::SCENE4GETTRUE() {
-    engine::loadScene("Scene5");
-}
-void LiftButtons::SCENE5GETTRUE() {
-    engine::loadScene("5th Floor");
+void LiftButtons::leaveFor(int floor) {
+    engine::loadScene(kFloors[floor].scene);
 }
 
 }  // namespace game

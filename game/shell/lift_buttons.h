@@ -17,15 +17,11 @@ public:
     int count = 0;                         // open/close presses since the last close
 
     void OnBtnClick();
-    // Each loads one floor; scheduled by a ride from an open lift.
-    void SCENE1GETTRUE();
-    void SCENE2GETTRUE();
-    void SCENE3GETTRUE();
-    void SCENE4GETTRUE();
-    // Not scheduled here: scene content calls it by name.
-    void SCENE5GETTRUE();
 
 private:
+    // By the timed call of its floor button's name (content may call it too): loads the
+    // floor of button `floor` of the table.
+    void leaveFor(int floor);
     void openOrClose();
     void open();
     void close();
