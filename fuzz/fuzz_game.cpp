@@ -108,8 +108,8 @@ std::shared_ptr<const engine::PreparedScene> FuzzGame::prepare(std::string_view 
                                                   ? (data_ / "fuzz.json").string()
                                                   : contentRoot() + "/prefabs/" + n + ".json";
                                    });
-    engine::ParsedScene parsed =
-        engine::parseScene("Fuzz", "Fuzz.json", *root, prefabs, engine::TypeRegistry::instance());
+    engine::ParsedScene parsed = engine::parseScene(
+        "Fuzz", "Fuzz.json", *root, prefabs, engine::TypeRegistry::instance(), contentRoot());
     if (!parsed.report.ok()) {
         error = parsed.report.errorText();
         return nullptr;

@@ -71,7 +71,7 @@ int carWashBench(const BenchRequest& request) {
     if (!nozzle) return 2;
 
     const Vec3 origin = start->transform().position();
-    const View view = View::main();
+    const View view = View::main(host.runtime());
     events.press(0, view.worldToScreen(nozzle->transform().position()));
     long stretched = 0;
     const auto drive = [&](int frame) {

@@ -1,15 +1,9 @@
 #include "engine/ads/ad_network_core.h"
 
-#include "engine/services/services.h"
-
 namespace engine {
 
 AdNetworkCore::AdNetworkCore(const LocalAdOptions& o)
-    : options(o),
-      network(o.network ? o.network : Services::current().network),
-      fill(o.fill),
-      screen(o.videoSeconds),
-      thread(o.clock) {}
+    : options(o), network(o.network), fill(o.fill), screen(o.videoSeconds), thread(o.clock) {}
 
 std::optional<AdError> AdNetworkCore::outcome() const {
     if (network && !network->reachable()) return AdError{"Network error: no connection"};

@@ -21,7 +21,7 @@ struct LocalAdOptions {
     NetworkClock clock = NetworkClock::Realtime;
     bool fill = true;            // false: every load fails for want of an ad
     bool familyProfile = false;  // requests carry the family programme's tags
-    // Whether the device is online; nullptr: the running game's, else always online.
+    // Whether the device is online; nullptr: always online.
     const NetworkReachability* network = nullptr;
 };
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/visible_changes.h"
-
 namespace engine {
 
 AdScreen::AdScreen(double videoSeconds) : videoSeconds_(videoSeconds) {
@@ -23,19 +21,19 @@ void AdScreen::placeBanner(const void* owner, AdSize size, AdPosition position) 
         b->rect = rect;
     else
         banners_.push_back({owner, rect, false});
-    noteVisibleChange();
+    ++changes_;
 }
 
 void AdScreen::setBannerShown(const void* owner, bool shown) {
     Banner* b = banner(owner);
     if (!b || b->shown == shown) return;
     b->shown = shown;
-    noteVisibleChange();
+    ++changes_;
 }
 
 void AdScreen::removeBanner(const void* owner) {
     std::erase_if(banners_, [owner](const Banner& b) { return b.owner == owner; });
-    noteVisibleChange();
+    ++changes_;
 }
 
 std::optional<ScreenRect> AdScreen::bannerOnScreen(const void* owner) const {
@@ -49,7 +47,7 @@ bool AdScreen::show(FullScreenShow ad) {
     full_ = std::move(ad);
     shownFor_ = 0;
     ranToEnd_ = false;
-    noteVisibleChange();
+    ++changes_;
     return true;
 }
 
@@ -63,7 +61,7 @@ bool AdScreen::close() {
     // Off the screen before the report: what the report starts may show the next ad.
     FullScreenShow closing = std::move(*full_);
     full_.reset();
-    noteVisibleChange();
+    ++changes_;
     if (closing.closed) closing.closed(ranToEnd_);
     return true;
 }
@@ -73,7 +71,7 @@ bool AdScreen::runVideoToEnd() {
     shownFor_ = std::max(shownFor_, videoSeconds_);
     if (!ranToEnd_) {
         ranToEnd_ = true;
-        noteVisibleChange();
+        ++changes_;
         if (full_->ranToEnd) full_->ranToEnd();
     }
     return true;
@@ -90,7 +88,7 @@ bool AdScreen::videoPlaying() const {
 void AdScreen::advance(double dt) {
     if (!full_) return;
     shownFor_ += dt;
-    noteVisibleChange();  // the picture moves
+    ++changes_;  // the picture moves
     if (videoPlaying() && shownFor_ >= videoSeconds_) runVideoToEnd();
 }
 

@@ -45,6 +45,7 @@ public:
 
     void draw(Painter& painter, ShapeCache& cache) override;
     bool coversScreen() const override { return full_.has_value(); }  // its opaque panel
+    std::uint64_t changeCount() const override { return changes_; }
     bool capture(PointerPhase phase, int pointer, Vec2 screen) override;
 
 private:
@@ -63,6 +64,7 @@ private:
     std::optional<FullScreenShow> full_;
     double shownFor_ = 0;
     bool ranToEnd_ = false;
+    std::uint64_t changes_ = 0;
     std::vector<int> captured_;  // pointers whose press landed on a full-screen ad
     AdArt art_;
 };

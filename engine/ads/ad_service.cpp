@@ -1,24 +1,14 @@
 #include "engine/ads/ad_service.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
 
-namespace {
-AdService* installed = nullptr;
-}  // namespace
-
-AdService* AdService::current() {
-    return installed;
-}
-
-void AdService::install(AdService* service) {
-    installed = service;
-}
-
-AdService& adService() {
-    if (!installed) throw MissingReference("no advertising service");
-    return *installed;
+AdService& adService(const Runtime& runtime) {
+    AdService* service = runtime.system<AdService>();
+    if (!service) throw MissingReference("no advertising service");
+    return *service;
 }
 
 }  // namespace engine

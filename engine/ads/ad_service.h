@@ -22,6 +22,8 @@
 
 namespace engine {
 
+class Runtime;
+
 class BannerAd {
 public:
     virtual ~BannerAd() = default;
@@ -104,14 +106,10 @@ public:
 
     // Runs `work` on the main loop at the start of the next frame. Safe from any thread.
     virtual void runOnMainLoop(std::function<void()> work) = 0;
-
-    // The service of the running game, or nullptr.
-    static AdService* current();
-    static void install(AdService* service);
 };
 
-// For scripts: the running service; a missing one ends the handler like any missing
-// reference.
-AdService& adService();
+// For scripts: the service of the runtime (a system of it that is also an AdService); a
+// missing one ends the handler like any missing reference.
+AdService& adService(const Runtime& runtime);
 
 }  // namespace engine

@@ -16,13 +16,10 @@ constexpr std::chrono::seconds kStepTimeout{10};
 }  // namespace
 
 LocalAdNetwork::LocalAdNetwork(const LocalAdOptions& options)
-    : core_(std::make_shared<AdNetworkCore>(options)) {
-    AdService::install(this);
-}
+    : core_(std::make_shared<AdNetworkCore>(options)) {}
 
 LocalAdNetwork::~LocalAdNetwork() {
     detach();
-    if (AdService::current() == this) AdService::install(nullptr);
 }
 
 void LocalAdNetwork::attach(const std::shared_ptr<SceneRenderer>& renderer,

@@ -33,13 +33,12 @@ GameHost::GameHost(const HostOptions& options)
                        ? std::make_unique<Preferences>(Preferences::openUserStore())
                        : std::make_unique<Preferences>(fs::path(options.dataDir) /
                                                        std::string(Preferences::kFileName));
-    services_ = {.screen = &screen_,
-                 .links = options.links ? options.links : &recordedLinks_,
-                 .network = &network_,
-                 .preferences = preferences_.get(),
-                 .settings = &settings_,
-                 .lifecycle = &lifecycle_};
-    Services::install(&services_);
+    services() = {.screen = &screen_,
+                  .links = options.links ? options.links : &recordedLinks_,
+                  .network = &network_,
+                  .preferences = preferences_.get(),
+                  .settings = &settings_,
+                  .lifecycle = &lifecycle_};
     runtime_.setSceneSource(&scenes_);
     lifecycleToken_ = lifecycle_.subscribe(
         [this](AppState state) { runtime_.appPause(state == AppState::Background); });
@@ -47,8 +46,8 @@ GameHost::GameHost(const HostOptions& options)
 
 GameHost::~GameHost() {
     lifecycle_.unsubscribe(lifecycleToken_);
-    for (auto& s : systems_) runtime_.removeSystem(*s);
-    Services::install(nullptr);
+    // The runtime goes first (it is the last member): its objects end while the systems
+    // are still its own, and then it lets them go.
 }
 
 void GameHost::adopt(std::shared_ptr<System> system) {

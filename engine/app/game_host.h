@@ -28,7 +28,8 @@ public:
 
     Runtime& runtime() { return runtime_; }
     SceneLibrary& scenes() { return scenes_; }
-    Services& services() { return services_; }
+    // The run's services (its state `runtime().state<Services>()`).
+    Services& services() { return runtime_.state<Services>(); }
     const Settings& settings() const { return settings_; }
     NetworkReachability& network() { return network_; }
     AppLifecycle& lifecycle() { return lifecycle_; }
@@ -60,7 +61,6 @@ private:
     Screen screen_;
     RecordingLinkOpener recordedLinks_;
     std::unique_ptr<Preferences> preferences_;
-    Services services_;
     SceneLibrary scenes_;
     std::vector<std::shared_ptr<System>> systems_;  // outlive the objects that use them
     Runtime runtime_;

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
 
@@ -34,29 +35,27 @@ void AudioSource::playOneShot(const std::string& clip, float volumeScale) {
 }
 
 void AudioSource::stop() {
-    if (AudioSystem* system = AudioSystem::current()) system->engine().stop(source_.value);
+    if (AudioSystem* system = audio()) system->engine().stop(source_.value);
 }
 
 bool AudioSource::isPlaying() const {
-    const AudioSystem* system = AudioSystem::current();
+    const AudioSystem* system = audio();
     return system && system->engine().isPlaying(source_.value);
 }
 
 void AudioSource::setVolume(float volume) {
     volume_ = volume;
-    if (AudioSystem* system = AudioSystem::current())
-        system->engine().setVolume(source_.value, volume);
+    if (AudioSystem* system = audio()) system->engine().setVolume(source_.value, volume);
 }
 
 void AudioSource::setPitch(float pitch) {
     pitch_ = pitch;
-    if (AudioSystem* system = AudioSystem::current())
-        system->engine().setPitch(source_.value, pitch);
+    if (AudioSystem* system = audio()) system->engine().setPitch(source_.value, pitch);
 }
 
 void AudioSource::setLoop(bool loop) {
     loop_ = loop;
-    if (AudioSystem* system = AudioSystem::current()) system->engine().setLoop(source_.value, loop);
+    if (AudioSystem* system = audio()) system->engine().setLoop(source_.value, loop);
 }
 
 void AudioSource::onEnable() {
@@ -74,15 +73,21 @@ void AudioSource::onDisable() {
 }
 
 void AudioSource::onDestroy() {
-    if (AudioSystem* system = AudioSystem::current(); system && source_.value != kNoSource)
+    if (AudioSystem* system = audio(); system && source_.value != kNoSource)
         system->destroySource(source_.value);
     source_.value = kNoSource;
+}
+
+// The audio system of this component's runtime, if it has one.
+AudioSystem* AudioSource::audio() const {
+    const Runtime* runtime = runtimeIfAttached();
+    return runtime ? runtime->system<AudioSystem>() : nullptr;
 }
 
 // The system to play through, with this component's source made on first need (so a
 // system added after the scene loaded still works); null while nothing may play.
 AudioSystem* AudioSource::ready() {
-    AudioSystem* system = AudioSystem::current();
+    AudioSystem* system = audio();
     if (!system || !isActiveAndEnabled()) return nullptr;
     if (source_.value == kNoSource) makeSource(*system);
     return system;

@@ -3,8 +3,8 @@
 // "drum", "click", "tune") or "file:sounds/x.wav" under the content folder. The source
 // exists from the first time the component is enabled on an active object until the
 // object is destroyed; going inactive or disabled stops it. A `music` source (the place
-// music) sounds lower while a source whose `duckMusic` is under 1 plays. Without a current
-// AudioSystem every call is silent.
+// music) sounds lower while a source whose `duckMusic` is under 1 plays. Without an
+// AudioSystem in its runtime every call is silent.
 
 #include <string>
 #include <utility>
@@ -47,6 +47,7 @@ protected:
     void onDestroy() override;
 
 private:
+    AudioSystem* audio() const;
     AudioSystem* ready();
     void makeSource(AudioSystem& system);
 

@@ -1,24 +1,16 @@
 #include "engine/audio/audio_system.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
 namespace engine {
 
-AudioSystem* AudioSystem::current_ = nullptr;
-
 AudioSystem::AudioSystem(AudioOutput output, std::filesystem::path contentRoot)
-    : engine_(output), clips_(std::move(contentRoot)) {
-    assert(current_ == nullptr && "one audio system at a time");
-    current_ = this;
-}
+    : engine_(output), clips_(std::move(contentRoot)) {}
 
-AudioSystem::~AudioSystem() {
-    current_ = nullptr;
-}
+AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::update(double dt) {
     engine_.update(static_cast<float>(dt));

@@ -1,7 +1,7 @@
 #pragma once
 // Sound for scenes: owns the audio engine and the clip library, mixes once per frame in
 // the advance phase, and is what AudioSource components play through. Added to the
-// runtime with addSystem; sources find it through current() and stay silent without one.
+// runtime with addSystem; sources find it through their runtime and stay silent without one.
 
 #include <cstddef>
 #include <filesystem>
@@ -28,8 +28,6 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    static AudioSystem* current() { return current_; }
-
     void advance(double dt) override { update(dt); }
     void update(double dt);
 
@@ -44,8 +42,6 @@ public:
     const AudioEngine& engine() const { return engine_; }
 
 private:
-    static AudioSystem* current_;
-
     AudioEngine engine_;
     ClipLibrary clips_;
     std::vector<SourceId> sources_;

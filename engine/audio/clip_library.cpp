@@ -12,7 +12,8 @@ constexpr std::string_view kFilePrefix = "file:";
 // A synthesised clip depends on its name alone and never changes, so the process makes
 // each once: every game in it (each test of a test program) shares them.
 ClipResult synthesizedOnce(std::string_view name) {
-    static std::mutex mutex;
+    static std::mutex mutex;  // process-wide: guards the clips below
+    // process-wide: an immutable cache, the same for every run
     static std::map<std::string, ClipResult, std::less<>> made;
     std::lock_guard lock(mutex);
     if (auto found = made.find(name); found != made.end()) return found->second;

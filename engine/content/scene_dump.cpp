@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type_info.h"
 
@@ -14,30 +13,31 @@ using nlohmann::json;
 
 namespace {
 
-json linkJson(const ObjectLink& link) {
+json linkJson(const Runtime& runtime, const ObjectLink& link) {
     if (!link.object.valid()) return nullptr;
-    const GameObject* o = resolveObject(link.object);
+    const GameObject* o = runtime.registry().find(link.object);
     return o ? json(o->path()) : json("(destroyed)");
 }
 
-json valueJson(const FieldValue& value) {
+json valueJson(const Runtime& runtime, const FieldValue& value) {
     return std::visit(
-        [](const auto& v) -> json {
+        [&runtime](const auto& v) -> json {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, Vec3>)
                 return json::array({v.x, v.y, v.z});
             else if constexpr (std::is_same_v<V, Color>)
                 return json::array({v.r, v.g, v.b, v.a});
             else if constexpr (std::is_same_v<V, ObjectLink>)
-                return linkJson(v);
+                return linkJson(runtime, v);
             else if constexpr (std::is_same_v<V, std::vector<Call>>) {
                 json list = json::array();
                 for (const auto& c : v)
-                    list.push_back({{"target", linkJson(c.target)}, {"call", c.operation}});
+                    list.push_back(
+                        {{"target", linkJson(runtime, c.target)}, {"call", c.operation}});
                 return list;
             } else if constexpr (std::is_same_v<V, std::vector<ObjectLink>>) {
                 json list = json::array();
-                for (const auto& l : v) list.push_back(linkJson(l));
+                for (const auto& l : v) list.push_back(linkJson(runtime, l));
                 return list;
             } else
                 return json(v);
@@ -57,7 +57,7 @@ json objectJson(const GameObject& o) {
     json components = json::array();
     for (const auto& c : o.components()) {
         json cj = {{"type", c->type().name}, {"enabled", c->enabled()}};
-        for (const FieldInfo& f : c->type().fields) cj[f.name] = valueJson(f.get(*c));
+        for (const FieldInfo& f : c->type().fields) cj[f.name] = valueJson(o.runtime(), f.get(*c));
         components.push_back(std::move(cj));
     }
     if (!components.empty()) out["components"] = std::move(components);

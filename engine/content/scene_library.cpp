@@ -85,7 +85,7 @@ std::shared_ptr<const SceneDef> SceneLibrary::definitions(const std::string& nam
             return loadPrefab(n, out, e);
         },
         [this](const std::string& n) { return root_ + "/prefabs/" + n + ".json"; });
-    ParsedScene parsed = parseScene(name, file, *root, prefabs, TypeRegistry::instance());
+    ParsedScene parsed = parseScene(name, file, *root, prefabs, TypeRegistry::instance(), root_);
     report.errors.insert(report.errors.end(), parsed.report.errors.begin(),
                          parsed.report.errors.end());
     report.warnings.insert(report.warnings.end(), parsed.report.warnings.begin(),

@@ -24,8 +24,9 @@ std::string joinNames(const std::vector<std::string>& names) {
 
 class Parser {
 public:
-    Parser(const std::string& file, PrefabExpander& prefabs, const TypeRegistry& types)
-        : file_(file), prefabs_(prefabs), types_(types) {}
+    Parser(const std::string& file, PrefabExpander& prefabs, const TypeRegistry& types,
+           const std::string& contentRoot)
+        : file_(file), prefabs_(prefabs), types_(types), contentRoot_(contentRoot) {}
 
     ParsedScene run(const std::string& name, const json& root);
 
@@ -63,6 +64,7 @@ private:
     std::string file_;
     PrefabExpander& prefabs_;
     const TypeRegistry& types_;
+    const std::string& contentRoot_;
     ParsedScene out_;
     std::vector<json> expanded_;  // kept alive for the pending component entries
     std::vector<Pending> pending_;
@@ -299,7 +301,7 @@ void Parser::readFields(int object, ComponentDef& def, const json& entry) {
         }
         if (parsed->value) {
             if (field.check) {
-                if (std::string fault = field.check(*parsed->value); !fault.empty()) {
+                if (std::string fault = field.check(*parsed->value, contentRoot_); !fault.empty()) {
                     fieldError(path, entry, type.name, field.name, field.name, fault);
                     continue;
                 }
@@ -469,8 +471,9 @@ bool Parser::resolve(int self, const std::string& path, const FieldInfo& field, 
 }  // namespace
 
 ParsedScene parseScene(const std::string& name, const std::string& file, const json& root,
-                       PrefabExpander& prefabs, const TypeRegistry& types) {
-    return Parser(file, prefabs, types).run(name, root);
+                       PrefabExpander& prefabs, const TypeRegistry& types,
+                       const std::string& contentRoot) {
+    return Parser(file, prefabs, types, contentRoot).run(name, root);
 }
 
 }  // namespace engine

@@ -26,7 +26,9 @@ struct ParsedScene {
     ContentReport report;
 };
 
+// Field checks look for what a value names (an animation controller) under `contentRoot`.
 ParsedScene parseScene(const std::string& name, const std::string& file, const nlohmann::json& root,
-                       PrefabExpander& prefabs, const TypeRegistry& types);
+                       PrefabExpander& prefabs, const TypeRegistry& types,
+                       const std::string& contentRoot = "content");
 
 }  // namespace engine

@@ -1,16 +1,13 @@
 #include "engine/core/component.h"
 
-#include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type_info.h"
-#include "engine/core/visible_changes.h"
 
 namespace engine {
 
 GameObject& Component::gameObject() const {
     // The registry directly: scripts ask for their object many times a frame.
-    Runtime* runtime = Runtime::current();
-    GameObject* object = runtime ? runtime->registry().find(owner_) : nullptr;
+    GameObject* object = runtime_ ? runtime_->registry().find(owner_) : nullptr;
     if (!object)
         throw MissingReference(owner_.valid() ? "the script's object is destroyed"
                                               : "the component is not on an object");
@@ -18,11 +15,18 @@ GameObject& Component::gameObject() const {
 }
 
 Runtime& Component::runtime() const {
-    return *Runtime::current();
+    if (!runtime_)
+        throw MissingReference(owner_.valid() ? "the script's runtime has ended"
+                                              : "the component is not on an object");
+    return *runtime_;
 }
 
 Transform& Component::transform() const {
     return gameObject().transform();
+}
+
+void Component::noteVisibleChange() const {
+    if (runtime_) runtime_->visibleChanges().note();
 }
 
 void Component::setEnabled(bool enabled) {
@@ -33,11 +37,11 @@ void Component::setEnabled(bool enabled) {
 }
 
 void Component::refreshLive() {
-    GameObject* object = resolveObject(owner_);
+    GameObject* object = runtime_ ? runtime_->registry().find(owner_) : nullptr;
     const bool live = awake_ && !destroyed_ && enabled_ && object && object->activeInHierarchy();
     if (live == live_) return;
     live_ = live;
-    Runtime& rt = *Runtime::current();
+    Runtime& rt = *runtime_;
     if (type().hasFrame) rt.structureChanged();
     if (live) {
         if (auto* script = dynamic_cast<Script*>(this); script && !script->started())

@@ -28,8 +28,11 @@ public:
     GameObject& gameObject() const;
     Transform& transform() const;
     ObjectId ownerId() const { return owner_; }
-    // The runtime this component lives in.
+    // The runtime this component lives in, from its attachment until the runtime ends.
+    // Throws MissingReference outside that time.
     Runtime& runtime() const;
+    // The same, or nullptr.
+    Runtime* runtimeIfAttached() const { return runtime_; }
     bool attached() const { return owner_.valid(); }
 
     bool enabled() const { return enabled_; }
@@ -45,6 +48,9 @@ protected:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
+    // Something of this component's look changed: its runtime's picture may differ.
+    void noteVisibleChange() const;
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -52,6 +58,7 @@ private:
     void refreshLive();  // re-evaluates isActiveAndEnabled and notifies on a change
 
     ObjectId owner_;
+    Runtime* runtime_ = nullptr;
     bool enabled_ = true;
     bool awake_ = false;
     bool live_ = false;

@@ -80,19 +80,21 @@ struct FieldTraits<RefList<T>> {
     using Target = T;
 };
 
+// A reference belongs to the runtime of the component whose field it is; one bound
+// before the component is attached is bound again when it wakes.
 template <class M>
-void assign(M& member, const FieldValue& value, const char* label) {
+void assign(M& member, const FieldValue& value, const char* label, Runtime* runtime) {
     if constexpr (requires { typename FieldTraits<M>::Target; }) {
         using Target = typename FieldTraits<M>::Target;
         if constexpr (std::is_same_v<M, Ref<Target>>) {
-            member.bind(std::get<ObjectLink>(value), label);
+            member.bind(std::get<ObjectLink>(value), runtime, label);
         } else {
             member.clear();
             member.setLabel(label);
             const auto& links = std::get<std::vector<ObjectLink>>(value);
             for (std::size_t i = 0; i < links.size(); ++i) {
                 std::string itemLabel = std::string(label) + "[" + std::to_string(i) + "]";
-                member.push_back(Ref<Target>(links[i], internLabel(itemLabel)));
+                member.push_back(Ref<Target>(links[i], runtime, internLabel(itemLabel)));
             }
         }
     } else {
@@ -132,7 +134,7 @@ public:
         f.target = targetOf<Traits>();
         const char* label = internLabel(info_.name + "." + name);
         f.set = [member, label](Component& c, const FieldValue& v) {
-            detail::assign(static_cast<C&>(c).*member, v, label);
+            detail::assign(static_cast<C&>(c).*member, v, label, c.runtimeIfAttached());
         };
         f.get = [member](const Component& c) {
             return detail::read(static_cast<const C&>(c).*member);
@@ -152,7 +154,7 @@ public:
         f.target = targetOf<Traits>();
         const char* label = internLabel(info_.name + "." + name);
         f.set = [access, label](Component& c, const FieldValue& v) {
-            detail::assign(access(static_cast<C&>(c)), v, label);
+            detail::assign(access(static_cast<C&>(c)), v, label, c.runtimeIfAttached());
         };
         f.get = [access](const Component& c) {
             return detail::read(access(const_cast<C&>(static_cast<const C&>(c))));
@@ -197,7 +199,8 @@ public:
     }
 
     // Checks the value of the field described last when content is read.
-    TypeBuilder& check(std::function<std::string(const FieldValue&)> check) {
+    TypeBuilder& check(
+        std::function<std::string(const FieldValue&, const std::string& contentRoot)> check) {
         info_.fields.back().check = std::move(check);
         return *this;
     }
@@ -244,7 +247,8 @@ public:
 
     TypeBuilder& routine(std::string name, Routine (C::*fn)(Ref<GameObject>)) {
         info_.routines.push_back({std::move(name), true, [fn](Component& c, ObjectLink arg) {
-                                      return (static_cast<C&>(c).*fn)(Ref<GameObject>(arg));
+                                      return (static_cast<C&>(c).*
+                                              fn)(Ref<GameObject>(arg, c.runtimeIfAttached()));
                                   }});
         return *this;
     }

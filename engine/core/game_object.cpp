@@ -7,10 +7,15 @@
 
 namespace engine {
 
-GameObject::GameObject(ObjectId id, std::string name, Scene* scene)
-    : id_(id), name_(std::move(name)), scene_(scene) {}
+GameObject::GameObject(Runtime& runtime, ObjectId id, std::string name, Scene* scene)
+    : runtime_(&runtime), id_(id), name_(std::move(name)), scene_(scene) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // A component held elsewhere (class data) outlives its object and still reaches its
+    // runtime; the runtime cuts it off when it ends itself.
+    for (auto& c : components_)
+        if (c.use_count() > 1) runtime_->outlived(c);
+}
 
 std::string GameObject::path() const {
     std::string out = name_;
@@ -22,7 +27,7 @@ std::string GameObject::path() const {
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    noteVisibleChange();
+    runtime_->visibleChanges().note();
     hierarchyChanged();
 }
 
@@ -32,7 +37,7 @@ void GameObject::hierarchyChanged() {
     const bool changed = inHierarchy != activeInHierarchy_;
     if (!changed) return;
     activeInHierarchy_ = inHierarchy;
-    if (!inHierarchy) Runtime::current()->routines().stopObject(id_);
+    if (!inHierarchy) runtime_->routines().stopObject(id_);
     for (auto& c : components_) c->refreshLive();
     for (Transform* child : transform_.children()) child->gameObject().hierarchyChanged();
 }
@@ -45,8 +50,9 @@ void GameObject::setScene(Scene* scene) {
 Component& GameObject::addComponent(std::shared_ptr<Component> component) {
     Component& ref = *component;
     ref.owner_ = id_;
+    ref.runtime_ = runtime_;
     components_.push_back(std::move(component));
-    if (awake_) Runtime::current()->wakeComponent(ref);
+    if (awake_) runtime_->wakeComponent(ref);
     return ref;
 }
 

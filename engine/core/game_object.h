@@ -13,16 +13,19 @@
 
 namespace engine {
 
+class Runtime;
 class Scene;
 
 class GameObject {
 public:
-    GameObject(ObjectId id, std::string name, Scene* scene);
+    GameObject(Runtime& runtime, ObjectId id, std::string name, Scene* scene);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
 
     ObjectId id() const { return id_; }
+    // The runtime the object lives in, for its whole life.
+    Runtime& runtime() const { return *runtime_; }
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
@@ -58,6 +61,7 @@ private:
     void hierarchyChanged();  // parent or active flag changed: refresh cached activity below
     void setScene(Scene* scene);
 
+    Runtime* runtime_;
     ObjectId id_;
     std::string name_;
     std::string tag_;

@@ -31,7 +31,8 @@ public:
     static void write(LogLevel level, std::string_view line);
 
 private:
-    static std::mutex mutex_;
+    static std::mutex mutex_;  // process-wide: guards the sinks
+    // process-wide: the log's sinks, each added and removed by its owner
     static std::vector<std::shared_ptr<LogSink>> sinks_;
 };
 

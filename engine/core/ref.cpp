@@ -7,13 +7,13 @@
 
 namespace engine {
 
-GameObject* resolveObject(ObjectId id) {
-    Runtime* runtime = Runtime::current();
+GameObject* resolveObject(const Runtime* runtime, ObjectId id) {
     return runtime ? runtime->registry().find(id) : nullptr;
 }
 
 const char* internLabel(std::string_view text) {
-    static std::mutex mutex;
+    static std::mutex mutex;  // process-wide: guards the labels
+    // process-wide: constant texts for messages, never changed once made
     static std::set<std::string, std::less<>> labels;
     std::lock_guard lock(mutex);
     auto it = labels.find(text);
@@ -31,8 +31,9 @@ void throwMissing(const char* label, ObjectId, const char* what) {
     throw MissingReference(prefix(label) + what);
 }
 
-void throwMissingComponent(const char* label, ObjectId id, const char* typeName) {
-    const GameObject* object = resolveObject(id);
+void throwMissingComponent(const char* label, const Runtime* runtime, ObjectId id,
+                           const char* typeName) {
+    const GameObject* object = resolveObject(runtime, id);
     throw MissingReference(prefix(label) + "no " + typeName + " on '" +
                            (object ? object->name() : std::string("?")) + "'");
 }

@@ -1,7 +1,9 @@
 #pragma once
 // References that scene content binds: to an object, or to a component on an object,
-// and bound lists of them. Using one that is unbound, destroyed, past the end of its
-// list, or whose component is not there throws MissingReference.
+// and bound lists of them. A reference resolves in the runtime it belongs to (the one of
+// the object it was made from, or of the component whose field it is), never in
+// another. Using one that is unbound, destroyed, past the end of its list, or whose
+// component is not there throws MissingReference.
 
 #include <string>
 #include <string_view>
@@ -14,17 +16,22 @@
 
 namespace engine {
 
-GameObject* resolveObject(ObjectId id);
+class Runtime;
+
+// The object `id` names in `runtime`; nullptr for none or no runtime.
+GameObject* resolveObject(const Runtime* runtime, ObjectId id);
 // Interns a label for messages ("Character.sound"); the text lives for the process.
 const char* internLabel(std::string_view text);
 [[noreturn]] void throwMissing(const char* label, ObjectId id, const char* what);
-[[noreturn]] void throwMissingComponent(const char* label, ObjectId id, const char* typeName);
+[[noreturn]] void throwMissingComponent(const char* label, const Runtime* runtime, ObjectId id,
+                                        const char* typeName);
 
 template <class T>
 class Ref {
 public:
     Ref() = default;
-    explicit Ref(ObjectLink link, const char* label = nullptr) : link_(link), label_(label) {}
+    Ref(ObjectLink link, Runtime* runtime, const char* label = nullptr)
+        : link_(link), runtime_(runtime), label_(label) {}
     Ref(T& target);  // NOLINT: a component or object converts to its reference
 
     // The target, or nullptr when unbound, destroyed or missing.
@@ -37,14 +44,19 @@ public:
     bool bound() const { return link_.object.valid(); }
 
     ObjectLink link() const { return link_; }
-    void bind(ObjectLink link, const char* label) {
+    Runtime* runtime() const { return runtime_; }
+    void bind(ObjectLink link, Runtime* runtime, const char* label) {
         link_ = link;
+        runtime_ = runtime;
         label_ = label;
     }
-    friend bool operator==(const Ref& a, const Ref& b) { return a.link_ == b.link_; }
+    friend bool operator==(const Ref& a, const Ref& b) {
+        return a.link_ == b.link_ && (!a.bound() || a.runtime_ == b.runtime_);
+    }
 
 private:
     ObjectLink link_;
+    Runtime* runtime_ = nullptr;
     const char* label_ = nullptr;
 };
 
@@ -74,8 +86,10 @@ template <class T>
 Ref<T>::Ref(T& target) {
     if constexpr (std::is_same_v<T, GameObject>) {
         link_ = {target.id(), -1};
+        runtime_ = &target.runtime();
     } else {
         const GameObject& owner = target.gameObject();
+        runtime_ = &owner.runtime();
         int nth = 0;
         for (const auto& c : owner.components()) {
             if (c.get() == &target) break;
@@ -87,7 +101,7 @@ Ref<T>::Ref(T& target) {
 
 template <class T>
 T* Ref<T>::find() const {
-    GameObject* object = resolveObject(link_.object);
+    GameObject* object = resolveObject(runtime_, link_.object);
     if (!object) return nullptr;
     if constexpr (std::is_same_v<T, GameObject>)
         return object;
@@ -99,11 +113,12 @@ template <class T>
 T& Ref<T>::get() const {
     if (T* t = find()) return *t;
     if (!link_.object.valid()) throwMissing(label_, link_.object, "not bound");
-    if (!resolveObject(link_.object)) throwMissing(label_, link_.object, "object destroyed");
+    if (!resolveObject(runtime_, link_.object))
+        throwMissing(label_, link_.object, "object destroyed");
     if constexpr (requires { T::kTypeName; })
-        throwMissingComponent(label_, link_.object, T::kTypeName);
+        throwMissingComponent(label_, runtime_, link_.object, T::kTypeName);
     else
-        throwMissingComponent(label_, link_.object, "the component");
+        throwMissingComponent(label_, runtime_, link_.object, "the component");
 }
 
 template <class T>

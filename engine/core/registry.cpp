@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Registry::Registry() = default;
+Registry::Registry(Runtime& runtime) : runtime_(runtime) {}
 Registry::~Registry() = default;
 
 GameObject& Registry::create(std::string name, Scene* scene) {
@@ -17,8 +17,8 @@ GameObject& Registry::create(std::string name, Scene* scene) {
         slots_.emplace_back();
     }
     Slot& slot = slots_[index];
-    slot.object =
-        std::make_unique<GameObject>(ObjectId{index, slot.generation}, std::move(name), scene);
+    slot.object = std::make_unique<GameObject>(runtime_, ObjectId{index, slot.generation},
+                                               std::move(name), scene);
     ++live_;
     return *slot.object;
 }

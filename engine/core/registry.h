@@ -12,11 +12,12 @@
 namespace engine {
 
 class GameObject;
+class Runtime;
 class Scene;
 
 class Registry {
 public:
-    Registry();
+    explicit Registry(Runtime& runtime);
     ~Registry();
 
     GameObject& create(std::string name, Scene* scene);
@@ -35,6 +36,7 @@ private:
         std::unique_ptr<GameObject> object;
         std::uint32_t generation = 1;
     };
+    Runtime& runtime_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
     std::vector<std::unique_ptr<GameObject>> retired_;

@@ -12,6 +12,7 @@ class Routine {
 public:
     struct promise_type {
         double resumeAt = 0;
+        const double* clock = nullptr;  // the game time of the runtime that runs it
         std::exception_ptr error;
 
         Routine get_return_object() {

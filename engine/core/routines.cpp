@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime.h"
 #include "engine/core/script.h"
 
 namespace engine {
 
 void Wait::await_suspend(Routine::Handle h) const noexcept {
-    h.promise().resumeAt = Runtime::current()->time().now + seconds;
+    const double* clock = h.promise().clock;
+    h.promise().resumeAt = (clock ? *clock : 0) + seconds;
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -18,7 +18,9 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineScheduler::Running& RoutineScheduler::add(Routine routine, Script& script,
                                                  const std::string& name) {
-    running_.push_back({routine.release(), &script, script.ownerId(), &name});
+    Routine::Handle handle = routine.release();
+    handle.promise().clock = &now_;
+    running_.push_back({handle, &script, script.ownerId(), &name});
     return running_.back();
 }
 

@@ -21,6 +21,8 @@ public:
         bool stopped = false;
     };
 
+    // Waits are measured on `now`, the game time of the runtime that owns the scheduler.
+    explicit RoutineScheduler(const double& now) : now_(now) {}
     ~RoutineScheduler();
 
     // Takes a routine that has not run yet; the caller resumes it for its first steps.
@@ -35,6 +37,7 @@ public:
     std::size_t size() const { return running_.size(); }
 
 private:
+    const double& now_;
     std::vector<Running> running_;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
-#include <cassert>
 #include <unordered_map>
 #include <utility>
 
@@ -10,27 +9,38 @@
 
 namespace engine {
 
-Runtime* Runtime::current_ = nullptr;
-
-Runtime::Runtime() {
-    assert(current_ == nullptr && "one runtime at a time");
-    current_ = this;
-}
+Runtime::Runtime() = default;
 
 Runtime::~Runtime() {
-    // Scripts held by class data may outlive us; they must find no runtime, not a dead one.
     if (scene_) destroyRoots(*scene_);
     destroyRoots(kept_);
     registry_.sweep();
-    current_ = nullptr;
+    // Components and systems that outlive the runtime find none, not a dead one.
+    for (const auto& held : outlived_)
+        if (auto c = held.lock()) c->runtime_ = nullptr;
+    for (System* s : systems_) s->runtime_ = nullptr;
+}
+
+void Runtime::outlived(const std::shared_ptr<Component>& component) {
+    std::erase_if(outlived_, [](const std::weak_ptr<Component>& c) { return c.expired(); });
+    outlived_.push_back(component);
 }
 
 void Runtime::addSystem(System& system) {
+    if (system.runtime_) system.runtime_->removeSystem(system);
+    system.runtime_ = this;
     systems_.push_back(&system);
+    systemByType_.clear();
 }
 
 void Runtime::removeSystem(System& system) {
+    if (system.runtime_ == this) system.runtime_ = nullptr;
     std::erase(systems_, &system);
+    systemByType_.clear();
+}
+
+System::~System() {
+    if (runtime_) runtime_->removeSystem(*this);
 }
 
 bool Runtime::systemsBusy() const {
@@ -244,6 +254,7 @@ GameObject& Runtime::instantiate(const GameObject& original, Transform* parent) 
         for (const auto& c : from.components_) {
             auto copy = c->type().clone(*c);
             copy->owner_ = to.id_;
+            copy->runtime_ = this;
             to.components_.push_back(std::move(copy));
         }
         copies[from.id_] = to.id_;

@@ -1,8 +1,9 @@
 #pragma once
 // The runtime that scripts live in: the objects, the current scene and the objects
-// kept across loads, simulated time, timed calls, routines, and the frame loop.
-// One runtime is current per process; scripts reach it through the functions at the
-// end of this header.
+// kept across loads, simulated time, timed calls, routines, the frame loop, and the
+// systems and run state registered on it. Every object and component knows the runtime
+// it lives in (`Component::runtime()`); several runtimes may live side by side in one
+// process, and none sees another's objects, time, systems or state.
 
 #include <memory>
 #include <span>
@@ -39,9 +40,8 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime* current() { return current_; }
-
     Registry& registry() { return registry_; }
+    const Registry& registry() const { return registry_; }
     const Time& time() const { return time_; }
     TimerQueue& timers() { return timers_; }
     RoutineScheduler& routines() { return routines_; }
@@ -52,9 +52,18 @@ public:
     }
 
     void setSceneSource(SceneSource* source) { source_ = source; }
+    // Systems take their turns in the order added. One belongs to one runtime at a time.
     void addSystem(System& system);
     void removeSystem(System& system);
     bool systemsBusy() const;
+    // The first system of type T (or one that also is a T), or nullptr; the answer is kept
+    // until the systems change, so a per-frame path may ask.
+    template <class T>
+    T* system() const;
+
+    // What can alter the picture of this run (see VisibleChanges).
+    VisibleChanges& visibleChanges() { return visibleChanges_; }
+    const VisibleChanges& visibleChanges() const { return visibleChanges_; }
 
     // One frame of `dt` seconds, in the engine's fixed order of phases.
     void frame(double dt);
@@ -102,7 +111,7 @@ public:
     // activity, a script's enabled flag.
     void structureChanged() {
         ++structureVersion_;
-        noteVisibleChange();
+        visibleChanges_.note();
     }
 
     // Scene building, for content: objects made here sleep until wake().
@@ -123,22 +132,30 @@ private:
     void destroyTree(GameObject& object);
     void wakeComponent(Component& component);
     void queueStart(Script& script);
+    void outlived(const std::shared_ptr<Component>& component);
     void logCaught(const Component& component, std::string_view handler,
                    const std::exception& error, bool missing) const;
     template <class F>
     void forEachInTree(GameObject& object, F&& f) const;
 
-    static Runtime* current_;
+    template <class T>
+    static const void* typeKey() {
+        static const char tag = 0;  // one address per type, constant for the process
+        return &tag;
+    }
 
     RunState state_;  // first member: it outlives every object of the run
-    Registry registry_;
+    Registry registry_{*this};
     Time time_;
     TimerQueue timers_;
-    RoutineScheduler routines_;
+    RoutineScheduler routines_{time_.now};
+    VisibleChanges visibleChanges_;
     std::unique_ptr<Scene> scene_;
     Scene kept_{"DontDestroyOnLoad"};
     std::vector<std::unique_ptr<Scene>> unloaded_;  // freed with the objects they held
     std::vector<System*> systems_;
+    std::vector<std::weak_ptr<Component>> outlived_;  // held on after their objects went
+    mutable std::vector<std::pair<const void*, void*>> systemByType_;  // type, T*
     SceneSource* source_ = nullptr;
     std::string pendingLoad_;
     std::vector<std::pair<ObjectId, Script*>> pendingStarts_;
@@ -184,30 +201,19 @@ T* Runtime::findObjectOfType() const {
     return found;
 }
 
-// What scripts use.
-inline Runtime& runtime() {
-    return *Runtime::current();
-}
-inline double gameTime() {
-    return runtime().time().now;
-}
-inline float deltaTime() {
-    return static_cast<float>(runtime().time().delta);
-}
-inline void loadScene(std::string name) {
-    runtime().requestLoad(std::move(name));
-}
-inline void destroy(GameObject& object) {
-    runtime().destroy(object);
-}
-inline void keepAcrossLoads(GameObject& object) {
-    runtime().keepAcrossLoads(object);
-}
-inline GameObject* findObject(std::string_view path) {
-    return runtime().findObject(path);
-}
 template <class T>
-T* findObjectOfType() {
+T* Runtime::system() const {
+    for (const auto& [key, found] : systemByType_)
+        if (key == typeKey<T>()) return static_cast<T*>(found);
+    T* found = nullptr;
+    for (System* s : systems_)
+        if ((found = dynamic_cast<T*>(s))) break;
+    systemByType_.emplace_back(typeKey<T>(), static_cast<void*>(found));
+    return found;
+}
+
+template <class T>
+T* Script::findObjectOfType() const {
     return runtime().findObjectOfType<T>();
 }
 

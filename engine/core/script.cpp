@@ -28,7 +28,7 @@ const RoutineInfo& routineOf(const Script& s, std::string_view name) {
 }
 
 void run(Script& s, const RoutineInfo& info, ObjectLink argument) {
-    Runtime& rt = runtime();
+    Runtime& rt = s.runtime();
     Routine routine = info.start(s, argument);
     Routine::Handle handle = rt.routines().add(std::move(routine), s, info.name).handle;
     // The first steps run now, up to the first wait, as part of the caller's handler.
@@ -86,6 +86,30 @@ void Script::stopAllRoutines() {
 
 void Script::call(std::string_view operation) {
     operationOf(*this, operation).call(*this);
+}
+
+double Script::gameTime() const {
+    return runtime().time().now;
+}
+
+float Script::deltaTime() const {
+    return static_cast<float>(runtime().time().delta);
+}
+
+void Script::loadScene(std::string name) const {
+    runtime().requestLoad(std::move(name));
+}
+
+void Script::destroy(GameObject& object) const {
+    runtime().destroy(object);
+}
+
+void Script::keepAcrossLoads(GameObject& object) const {
+    runtime().keepAcrossLoads(object);
+}
+
+GameObject* Script::findObject(std::string_view path) const {
+    return runtime().findObject(path);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The base of the game's behaviour scripts.
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -38,6 +39,19 @@ public:
 
     // Runs one of this script's operations by name, now.
     void call(std::string_view operation);
+
+    // The script's runtime, for short: game time, the length of this frame, loading,
+    // destroying, keeping and finding objects.
+    double gameTime() const;
+    float deltaTime() const;
+    // Loads at the end of the frame; the last request of a frame wins.
+    void loadScene(std::string name) const;
+    void destroy(GameObject& object) const;
+    void keepAcrossLoads(GameObject& object) const;
+    // By path or name, active objects only (see Runtime::findObject).
+    GameObject* findObject(std::string_view path) const;
+    template <class T>
+    T* findObjectOfType() const;  // in runtime.h
 
 private:
     friend class Runtime;

@@ -6,7 +6,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
-#include "engine/core/visible_changes.h"
 
 namespace engine {
 
@@ -70,11 +69,11 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     }
     markDirty();
     owner_.hierarchyChanged();
-    if (Runtime* rt = Runtime::current()) rt->structureChanged();
+    owner_.runtime().structureChanged();
 }
 
 void Transform::setAsLastSibling() {
-    if (Runtime* rt = Runtime::current()) rt->structureChanged();
+    owner_.runtime().structureChanged();
     if (parent_) {
         std::erase(parent_->children_, this);
         parent_->children_.push_back(this);
@@ -123,7 +122,7 @@ void Transform::markDirty() {
     moved_ = true;
     if (dirty_) return;
     dirty_ = true;
-    noteVisibleChange();
+    owner_.runtime().visibleChanges().note();
     for (Transform* c : children_) c->markDirty();
 }
 

@@ -24,7 +24,7 @@ const RoutineInfo* TypeInfo::routine(std::string_view n) const {
 }
 
 TypeRegistry& TypeRegistry::instance() {
-    static TypeRegistry registry;
+    static TypeRegistry registry;  // process-wide: the table of script types, like a class table
     return registry;
 }
 

@@ -24,9 +24,9 @@ struct FieldInfo {
     std::vector<std::string> enumNames;     // Enum: the names, in enum order
     std::function<void(Component&, const FieldValue&)> set;
     std::function<FieldValue(const Component&)> get;
-    // A content check beyond the value's shape (a clip or animation that must exist):
-    // returns what is wrong, or an empty string.
-    std::function<std::string(const FieldValue&)> check;
+    // A content check beyond the value's shape (a clip or animation that must exist in
+    // the content folder it is given): returns what is wrong, or an empty string.
+    std::function<std::string(const FieldValue&, const std::string& contentRoot)> check;
     // Int, Float, FloatList and Vec3 (each of x, y, z): the values content may give, so a
     // count, size or duration from a file never asks for more than the game can hold.
     struct Range {

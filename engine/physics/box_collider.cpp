@@ -16,15 +16,15 @@ void BoxCollider2D::describe(TypeBuilder<BoxCollider2D>& t) {
 }
 
 void BoxCollider2D::onEnable() {
-    if (PhysicsState* physics = currentPhysics()) physics->enableCollider(*this);
+    if (PhysicsState* physics = physicsOf(*this)) physics->enableCollider(*this);
 }
 
 void BoxCollider2D::onDisable() {
-    if (PhysicsState* physics = currentPhysics()) physics->disableCollider(*this);
+    if (PhysicsState* physics = physicsOf(*this)) physics->disableCollider(*this);
 }
 
 void BoxCollider2D::onDestroy() {
-    if (PhysicsState* physics = currentPhysics()) physics->destroyCollider(*this);
+    if (PhysicsState* physics = physicsOf(*this)) physics->destroyCollider(*this);
 }
 
 }  // namespace engine

@@ -100,7 +100,7 @@ namespace {
 
 // Every handler on the object hears of it, enabled or not, while the object is active.
 void tell(GameObject& object, GameObject& other) {
-    Runtime& runtime = *Runtime::current();
+    Runtime& runtime = object.runtime();
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         if (object.destroyed() || !object.activeInHierarchy() || other.destroyed()) return;
         Component& c = *object.components()[i];
@@ -143,7 +143,7 @@ void PhysicsState::letGo(const Transform& transform) {
 void PhysicsState::deliverContacts() {
     // By index and in Box2D's order; handlers never step the world, so none are added.
     const std::vector<ContactLog::Pair>& pairs = contacts_.pairs();
-    if (!pairs.empty() && Runtime::current()) {
+    if (!pairs.empty()) {
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             deliver(pairs[i].a, pairs[i].b);
             deliver(pairs[i].b, pairs[i].a);

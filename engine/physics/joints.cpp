@@ -8,22 +8,22 @@
 namespace engine {
 
 void Joint2D::onEnable() {
-    if (PhysicsState* physics = currentPhysics()) slot_.value = build(*physics);
+    if (PhysicsState* physics = physicsOf(*this)) slot_.value = build(*physics);
 }
 
 void Joint2D::onDisable() {
-    if (PhysicsState* physics = currentPhysics()) physics->removeJoint(*this);
+    if (PhysicsState* physics = physicsOf(*this)) physics->removeJoint(*this);
 }
 
 void Joint2D::rebuild() {
-    PhysicsState* physics = currentPhysics();
+    PhysicsState* physics = physicsOf(*this);
     if (!physics || !isActiveAndEnabled()) return;
     physics->removeJoint(*this);
     slot_.value = build(*physics);
 }
 
 void Joint2D::onDestroy() {
-    if (PhysicsState* physics = currentPhysics()) physics->removeJoint(*this);
+    if (PhysicsState* physics = physicsOf(*this)) physics->removeJoint(*this);
 }
 
 Rigidbody2D* Joint2D::ownBody() const {
@@ -39,8 +39,8 @@ Rigidbody2D* Joint2D::connected(const Ref<Rigidbody2D>& ref) {
 }
 
 namespace {
-b2Joint* jointOf(PhysicsSlot slot) {
-    PhysicsState* physics = currentPhysics();
+b2Joint* jointOf(const Joint2D& joint, PhysicsSlot slot) {
+    PhysicsState* physics = physicsOf(joint);
     return physics ? physics->joint(slot) : nullptr;
 }
 b2Vec2 worldPoint(const Transform& transform, Vec3 local) {
@@ -78,7 +78,7 @@ PhysicsSlot HingeJoint2D::build(PhysicsState& state) {
 }
 
 float HingeJoint2D::angle() const {
-    b2Joint* joint = jointOf(slot());
+    b2Joint* joint = jointOf(*this, slot());
     return joint ? static_cast<b2RevoluteJoint*>(joint)->GetJointAngle() / kRadiansPerDegree : 0;
 }
 
@@ -110,7 +110,7 @@ PhysicsSlot DistanceJoint2D::build(PhysicsState& state) {
 }
 
 float DistanceJoint2D::distance() const {
-    b2Joint* joint = jointOf(slot());
+    b2Joint* joint = jointOf(*this, slot());
     return joint ? static_cast<b2DistanceJoint*>(joint)->GetLength() : 0;
 }
 

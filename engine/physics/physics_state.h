@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/physics_slot.h"
@@ -172,8 +173,10 @@ private:
     std::vector<int> freeJoints_;
 };
 
-inline PhysicsState* currentPhysics() {
-    PhysicsWorld* world = PhysicsWorld::current();
+// The physics of the component's runtime; nullptr when it has none (or no runtime).
+inline PhysicsState* physicsOf(const Component& component) {
+    const Runtime* runtime = component.runtimeIfAttached();
+    PhysicsWorld* world = runtime ? runtime->system<PhysicsWorld>() : nullptr;
     return world ? &world->state() : nullptr;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/physics/physics_world.h"
 
-#include <cassert>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -10,17 +9,12 @@
 
 namespace engine {
 
-PhysicsWorld* PhysicsWorld::current_ = nullptr;
-
-PhysicsWorld::PhysicsWorld() : state_(std::make_unique<PhysicsState>()) {
-    assert(current_ == nullptr && "one physics world at a time");
-    current_ = this;
-}
+PhysicsWorld::PhysicsWorld() : state_(std::make_unique<PhysicsState>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    if (Runtime* runtime = Runtime::current()) runtime->removeSystem(*this);
+    // Out of the frame before the world goes: no step may reach a dead one.
+    if (Runtime* rt = runtime()) rt->removeSystem(*this);
     state_.reset();
-    current_ = nullptr;
 }
 
 void PhysicsWorld::physicsStep(double dt) {
@@ -47,7 +41,7 @@ void PhysicsWorld::letGo(const GameObject& object) {
 }
 
 void ignoreCollision(BoxCollider2D& a, BoxCollider2D& b, bool ignore) {
-    if (PhysicsWorld* world = PhysicsWorld::current()) world->ignoreCollision(a, b, ignore);
+    if (PhysicsState* physics = physicsOf(a)) physics->ignore(a, b, ignore);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The physics system: owns the Box2D world, steps it in fixed steps of 1/60 s, keeps
 // bodies and transforms in step and tells scripts of contacts. Added to the runtime
-// with addSystem; physics components find it through current().
+// with addSystem; physics components find it through their runtime and are still
+// without one.
 
 #include <cstdint>
 #include <memory>
@@ -24,8 +25,6 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    static PhysicsWorld* current() { return current_; }
-
     // Runs as many whole steps as `dt` and the time left over hold, at most four.
     void physicsStep(double dt) override;
     std::uint64_t stepCount() const { return steps_; }
@@ -42,14 +41,12 @@ public:
     PhysicsState& state() { return *state_; }
 
 private:
-    static PhysicsWorld* current_;
-
     std::unique_ptr<PhysicsState> state_;
     double accumulator_ = 0;
     std::uint64_t steps_ = 0;
 };
 
-// For scripts: on the current world; nothing happens without one.
+// For scripts: in the world of the colliders' runtime; nothing happens without one.
 void ignoreCollision(BoxCollider2D& a, BoxCollider2D& b, bool ignore = true);
 
 }  // namespace engine

@@ -6,11 +6,11 @@ namespace engine {
 
 namespace {
 b2Body* bodyOf(const Rigidbody2D& rb) {
-    PhysicsState* physics = currentPhysics();
+    PhysicsState* physics = physicsOf(rb);
     return physics ? physics->body(rb) : nullptr;
 }
 void apply(Rigidbody2D& rb) {
-    if (PhysicsState* physics = currentPhysics()) physics->applySettings(rb);
+    if (PhysicsState* physics = physicsOf(rb)) physics->applySettings(rb);
 }
 }  // namespace
 
@@ -76,15 +76,15 @@ void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
 }
 
 void Rigidbody2D::onEnable() {
-    if (PhysicsState* physics = currentPhysics()) physics->enableBody(*this);
+    if (PhysicsState* physics = physicsOf(*this)) physics->enableBody(*this);
 }
 
 void Rigidbody2D::onDisable() {
-    if (PhysicsState* physics = currentPhysics()) physics->disableBody(*this);
+    if (PhysicsState* physics = physicsOf(*this)) physics->disableBody(*this);
 }
 
 void Rigidbody2D::onDestroy() {
-    if (PhysicsState* physics = currentPhysics()) physics->destroyBody(*this);
+    if (PhysicsState* physics = physicsOf(*this)) physics->destroyBody(*this);
 }
 
 }  // namespace engine

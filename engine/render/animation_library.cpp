@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
-#include <mutex>
+#include <optional>
 
 #include "engine/render/controller_loader.h"
 
@@ -13,90 +12,56 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Entry {
-    std::shared_ptr<const AnimationController> controller;
-    std::string error;
-};
-
-struct Library {
-    std::mutex mutex;
-    std::string root = "content";
-    std::map<std::string, Entry, std::less<>> loaded;
-};
-
-Library& library() {
-    static Library instance;
-    return instance;
-}
-
 fs::path folder(const std::string& root) {
     return fs::path(root) / "animations";
 }
 
-Entry read(const std::string& root, const std::string& name) {
-    Entry entry;
+std::optional<AnimationController> read(const std::string& root, const std::string& name,
+                                        std::string& error) {
     const std::string file = (folder(root) / (name + ".json")).string();
-    if (auto c = loadController(name, file, entry.error))
-        entry.controller = std::make_shared<const AnimationController>(std::move(*c));
-    return entry;
+    return loadController(name, file, error);
 }
 
 }  // namespace
 
-void AnimationLibrary::setContentRoot(std::string root) {
-    Library& lib = library();
-    std::lock_guard lock(lib.mutex);
-    lib.root = std::move(root);
-    lib.loaded.clear();
-}
-
-std::string AnimationLibrary::contentRoot() {
-    Library& lib = library();
-    std::lock_guard lock(lib.mutex);
-    return lib.root;
-}
+AnimationLibrary::AnimationLibrary(std::string contentRoot) : root_(std::move(contentRoot)) {}
 
 std::shared_ptr<const AnimationController> AnimationLibrary::find(std::string_view name,
                                                                   std::string& error) {
-    Library& lib = library();
-    std::lock_guard lock(lib.mutex);
-    auto it = lib.loaded.find(name);
-    if (it == lib.loaded.end())
-        it = lib.loaded.emplace(std::string(name), read(lib.root, std::string(name))).first;
+    auto it = loaded_.find(name);
+    if (it == loaded_.end()) {
+        Entry entry;
+        if (auto c = read(root_, std::string(name), entry.error))
+            entry.controller = std::make_shared<const AnimationController>(std::move(*c));
+        it = loaded_.emplace(std::string(name), std::move(entry)).first;
+    }
     error = it->second.error;
     return it->second.controller;
 }
 
-std::vector<std::string> AnimationLibrary::names() {
+std::vector<std::string> AnimationLibrary::names() const {
     std::vector<std::string> out;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder(contentRoot()), ec))
+    for (const auto& entry : fs::directory_iterator(folder(root_), ec))
         if (entry.is_regular_file() && entry.path().extension() == ".json")
             out.push_back(entry.path().stem().string());
     std::sort(out.begin(), out.end());
     return out;
 }
 
-std::vector<std::string> AnimationLibrary::checkAll() {
-    const std::string root = contentRoot();
+std::vector<std::string> AnimationLibrary::checkAll() const {
     std::vector<std::string> errors;
-    for (const std::string& name : names())
-        if (Entry e = read(root, name); !e.controller) errors.push_back(e.error);
+    for (const std::string& name : names()) {
+        std::string error;
+        if (!read(root_, name, error)) errors.push_back(error);
+    }
     return errors;
 }
 
-AnimationRoot::AnimationRoot(std::string root) : previous_(AnimationLibrary::contentRoot()) {
-    AnimationLibrary::setContentRoot(std::move(root));
-}
-
-AnimationRoot::~AnimationRoot() {
-    AnimationLibrary::setContentRoot(std::move(previous_));
-}
-
-std::string checkControllerName(std::string_view name) {
+std::string checkControllerName(std::string_view name, const std::string& contentRoot) {
     if (name.empty()) return {};
     std::string error;
-    if (AnimationLibrary::find(name, error)) return {};
+    if (read(contentRoot, std::string(name), error)) return {};
     return "animation controller '" + std::string(name) + "': " + error;
 }
 

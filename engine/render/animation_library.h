@@ -1,7 +1,9 @@
 #pragma once
-// The process's animation controllers, by name: content/animations/NAME.json, read on
-// first use and kept, faults included, so a bad file is read and reported once.
+// The animation controllers of one content folder, by name: content/animations/NAME.json,
+// read on first use and kept, faults included, so a bad file is read and reported once.
+// Each animation system has its own; so does a check of the content.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,34 +15,29 @@ namespace engine {
 
 class AnimationLibrary {
 public:
-    // The content folder the controllers are read from ("content" until set). Setting it
-    // forgets everything read so far.
-    static void setContentRoot(std::string root);
-    static std::string contentRoot();
+    explicit AnimationLibrary(std::string contentRoot = "content");
+
+    const std::string& contentRoot() const { return root_; }
 
     // The controller, or nullptr with `error` naming the file and its first fault.
-    static std::shared_ptr<const AnimationController> find(std::string_view name,
-                                                           std::string& error);
+    std::shared_ptr<const AnimationController> find(std::string_view name, std::string& error);
     // Every controller file under the content root, read afresh: one line per bad file.
-    static std::vector<std::string> checkAll();
+    std::vector<std::string> checkAll() const;
     // The names of the controller files, sorted.
-    static std::vector<std::string> names();
-};
-
-// Sets the content root for its own lifetime and puts back the one before: whoever runs a
-// game (a host's animation system, a test) holds one, so no root outlives its owner.
-class AnimationRoot {
-public:
-    explicit AnimationRoot(std::string root);
-    ~AnimationRoot();
-    AnimationRoot(const AnimationRoot&) = delete;
-    AnimationRoot& operator=(const AnimationRoot&) = delete;
+    std::vector<std::string> names() const;
 
 private:
-    std::string previous_;
+    struct Entry {
+        std::shared_ptr<const AnimationController> controller;
+        std::string error;
+    };
+
+    std::string root_;
+    std::map<std::string, Entry, std::less<>> loaded_;
 };
 
-// What is wrong with naming `name` as an animator's controller, or an empty string.
-std::string checkControllerName(std::string_view name);
+// What is wrong with naming `name` as an animator's controller in the content folder at
+// `contentRoot`, or an empty string.
+std::string checkControllerName(std::string_view name, const std::string& contentRoot);
 
 }  // namespace engine

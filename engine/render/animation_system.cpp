@@ -1,34 +1,28 @@
 #include "engine/render/animation_system.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/runtime.h"
 
 namespace engine {
-
-AnimationSystem* AnimationSystem::current_ = nullptr;
 
 Animated::~Animated() {
     if (system_) system_->remove(*this);
 }
 
 void Animated::onEnable() {
-    if (AnimationSystem* s = AnimationSystem::current(); s && !system_) s->add(*this);
+    if (system_) return;
+    if (AnimationSystem* s = runtime().system<AnimationSystem>()) s->add(*this);
 }
 
 void Animated::onDisable() {
     if (system_) system_->remove(*this);
 }
 
-AnimationSystem::AnimationSystem(std::string contentRoot) : root_(std::move(contentRoot)) {
-    assert(current_ == nullptr && "one animation system at a time");
-    current_ = this;
-}
+AnimationSystem::AnimationSystem(std::string contentRoot) : library_(std::move(contentRoot)) {}
 
 AnimationSystem::~AnimationSystem() {
     for (Animated* a : live_) a->system_ = nullptr;
-    if (current_ == this) current_ = nullptr;
 }
 
 void AnimationSystem::add(Animated& a) {
@@ -54,7 +48,7 @@ void AnimationSystem::collect(GameObject& object) {
 void AnimationSystem::advance(double dt) {
     if (live_.empty()) return;
     // The walk skips inactive branches and stops once every live one is found.
-    const Runtime& rt = *Runtime::current();
+    const Runtime& rt = *runtime();  // only its runtime's frame calls the advance phase
     order_.clear();
     if (const Scene* scene = rt.activeScene())
         for (GameObject* root : scene->roots()) collect(*root);

@@ -1,7 +1,8 @@
 #pragma once
 // Advances animators and particle systems in the advance phase, in hierarchy order.
-// Components of the Animated kind join the current system while they are enabled on an
-// active object; without a system they hold still. Added to the runtime with addSystem.
+// Components of the Animated kind join their runtime's system while they are enabled on
+// an active object; without a system they hold still. Added to the runtime with addSystem.
+// Its animators read their controllers from its own library.
 
 #include <cstddef>
 #include <string>
@@ -39,13 +40,13 @@ private:
 
 class AnimationSystem : public System {
 public:
-    // Its animators read their controllers from `contentRoot` while it lives.
+    // Its animators read their controllers from `contentRoot`.
     explicit AnimationSystem(std::string contentRoot = "content");
     ~AnimationSystem() override;
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
 
-    static AnimationSystem* current() { return current_; }
+    AnimationLibrary& library() { return library_; }
 
     void advance(double dt) override;
     bool busy() const override;
@@ -57,9 +58,7 @@ private:
     void remove(Animated& a);
     void collect(GameObject& object);
 
-    static AnimationSystem* current_;
-
-    AnimationRoot root_;
+    AnimationLibrary library_;
 
     std::vector<Animated*> live_;   // in no particular order
     std::vector<Animated*> order_;  // this frame's, in hierarchy order; capacity kept

@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 #include "engine/render/animation_library.h"
+#include "engine/render/animation_system.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
@@ -17,9 +18,10 @@ constexpr int kMaxLoopsPerStep = 8;
 }  // namespace
 
 void Animator::describe(TypeBuilder<Animator>& t) {
-    t.field("controller", &Animator::controller).check([](const FieldValue& v) {
-        return checkControllerName(std::get<std::string>(v));
-    });
+    t.field("controller", &Animator::controller)
+        .check([](const FieldValue& v, const std::string& contentRoot) {
+            return checkControllerName(std::get<std::string>(v), contentRoot);
+        });
 }
 
 std::string Animator::owner() const {
@@ -30,6 +32,10 @@ std::string Animator::owner() const {
 const AnimationController* Animator::bind() {
     if (!attached()) return nullptr;
     if (play_.bound && play_.boundName == controller) return play_.controller.get();
+    // The runtime's animation system holds the library; without one nothing plays yet.
+    const Runtime* rt = runtimeIfAttached();
+    AnimationSystem* system = rt ? rt->system<AnimationSystem>() : nullptr;
+    if (!system) return nullptr;
     play_.bound = true;
     play_.boundName = controller;
     play_.controller.reset();
@@ -38,7 +44,7 @@ const AnimationController* Animator::bind() {
     play_.begun = false;
     if (controller.empty()) return nullptr;
     std::string error;
-    play_.controller = AnimationLibrary::find(controller, error);
+    play_.controller = system->library().find(controller, error);
     if (!play_.controller) {
         logError(owner() + ": animation controller '" + controller + "': " + error);
         return nullptr;
@@ -59,7 +65,7 @@ void Animator::resolveTargets() {
     play_.targets.resize(paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
         Target& target = play_.targets[i];
-        if (resolveObject(target.object)) continue;
+        if (resolveObject(runtimeIfAttached(), target.object)) continue;
         Transform* t = i == 0 ? &transform() : transform().find(paths[i]);
         if (!t) {
             if (first)
@@ -153,7 +159,7 @@ void Animator::begin() {
 void Animator::applyPose() const {
     for (const Track& track : play_.controller->states[play_.state].tracks) {
         const Target& target = play_.targets[track.target];
-        GameObject* o = resolveObject(target.object);
+        GameObject* o = resolveObject(runtimeIfAttached(), target.object);
         if (!o) continue;
         const KeyValue v = track.sample(play_.time);
         Transform& t = o->transform();

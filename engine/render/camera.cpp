@@ -4,9 +4,9 @@
 
 namespace engine {
 
-Camera* Camera::main() {
+Camera* Camera::main(const Runtime& runtime) {
     Camera* found = nullptr;
-    engine::runtime().forEachObject([&](GameObject& o) {
+    runtime.forEachObject([&](GameObject& o) {
         if (found || !o.activeInHierarchy()) return;
         if (auto* c = o.findComponent<Camera>(); c && c->enabled()) found = c;
     });

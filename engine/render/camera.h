@@ -24,8 +24,8 @@ public:
     float orthographicSize = 5;
     Color background = kDefaultBackground;
 
-    // The first enabled camera on an active object, or nullptr.
-    static Camera* main();
+    // The first enabled camera on an active object of the runtime, or nullptr.
+    static Camera* main(const Runtime& runtime);
 };
 
 // The view of a camera, or of the stand-in when there is none.
@@ -34,7 +34,7 @@ struct View {
     float orthographicSize = 5;
 
     static View of(const Camera* camera);
-    static View main() { return of(Camera::main()); }
+    static View main(const Runtime& runtime) { return of(Camera::main(runtime)); }
 
     float pixelsPerUnit() const { return Camera::kScreenHeight / (2 * orthographicSize); }
     // The world point under a screen point, `depth` units in front of the camera.
@@ -42,8 +42,8 @@ struct View {
     Vec2 worldToScreen(Vec3 world) const;
 };
 
-inline Vec3 screenToWorld(Vec2 screen, float depth) {
-    return View::main().screenToWorld(screen, depth);
+inline Vec3 screenToWorld(const Runtime& runtime, Vec2 screen, float depth) {
+    return View::main(runtime).screenToWorld(screen, depth);
 }
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/core/describe.h"
-#include "engine/core/visible_changes.h"
 #include "engine/render/shape.h"
 
 namespace engine {

@@ -83,7 +83,9 @@ SceneDrawer::SceneDrawer(SDL_Renderer* target) : painter_(target), cache_(painte
 void SceneDrawer::drawFrame(const Runtime& runtime, std::span<Overlay* const> overlays) {
     cache_.beginFrame();
     clearDue_ = true;
-    const View view = View::main();
+    const Camera* camera = Camera::main(runtime);
+    const View view = View::of(camera);
+    background_ = camera ? camera->background : Camera::kDefaultBackground;
     steps_.clear();
     firstShown_ = 0;
     const Scene* scene = runtime.activeScene();
@@ -134,8 +136,7 @@ bool SceneDrawer::coversScreen(const SDL_FRect& box) const {
 // A window's letterbox bars stay black; the logical screen gets the camera's colour.
 void SceneDrawer::clear() {
     SDL_Renderer* r = target();
-    const Camera* camera = Camera::main();
-    const SDL_Color c = toSdlColor(camera ? camera->background : Camera::kDefaultBackground);
+    const SDL_Color c = toSdlColor(background_);
     int logicalW = 0, logicalH = 0;
     SDL_RenderGetLogicalSize(r, &logicalW, &logicalH);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);

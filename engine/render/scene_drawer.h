@@ -65,7 +65,7 @@ private:
         SDL_Color color;  // Fill
     };
 
-    void clear();
+    void clear();  // in the background of this frame's camera
     void clearIfDue();
     bool coversScreen(const SDL_FRect& box) const;
     bool coversView(const SDL_FRect& box) const;
@@ -81,6 +81,7 @@ private:
     Painter painter_;
     ShapeCache cache_;
     bool clearDue_ = false;  // the screen is cleared by the first thing drawn that needs it
+    Color background_{};     // the background of this frame's camera
     bool prepareDue_ = true;
     std::vector<Posed> previous_, current_;  // this frame's looks and the last one's
     std::vector<Step> steps_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
-#include "engine/core/visible_changes.h"
 
 namespace engine {
 
@@ -29,14 +28,20 @@ void SceneRenderer::removeOverlay(Overlay* overlay) {
     invalidate();
 }
 
+std::uint64_t SceneRenderer::changeCount() const {
+    std::uint64_t count = runtime() ? runtime()->visibleChanges().count() : 0;
+    for (const Overlay* o : overlays_) count += o->changeCount();
+    return count;
+}
+
 bool SceneRenderer::needsRedraw() const {
-    if (invalidated_ || pointerDown_ || visibleChangeCount() != drawnAtChange_) return true;
-    const Runtime* rt = Runtime::current();
+    if (invalidated_ || pointerDown_ || changeCount() != drawnAtChange_) return true;
+    const Runtime* rt = runtime();
     return rt != nullptr && rt->systemsBusy();
 }
 
 void SceneRenderer::drawOnto(SceneDrawer& drawer) const {
-    if (const Runtime* rt = Runtime::current()) drawer.drawFrame(*rt, overlays_);
+    if (const Runtime* rt = runtime()) drawer.drawFrame(*rt, overlays_);
 }
 
 void SceneRenderer::sceneLoaded() {
@@ -46,8 +51,8 @@ void SceneRenderer::sceneLoaded() {
 
 void SceneRenderer::draw() {
     if (!drawer_ || !needsRedraw()) return;
-    drawnAtChange_ = visibleChangeCount();
-    drawer_->drawFrame(*Runtime::current(), overlays_);
+    drawnAtChange_ = changeCount();
+    drawer_->drawFrame(*runtime(), overlays_);
     invalidated_ = false;
     ++framesDrawn_;
 }

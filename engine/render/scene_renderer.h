@@ -52,6 +52,8 @@ public:
     void sceneLoaded() override;
 
 private:
+    std::uint64_t changeCount() const;  // the runtime's and the overlays'
+
     std::unique_ptr<SceneDrawer> drawer_;
     std::vector<Overlay*> overlays_;
     std::uint64_t framesDrawn_ = 0;

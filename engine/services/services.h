@@ -1,6 +1,7 @@
 #pragma once
-// The device and app services a script may use, reached through the engine rather
-// than kept by the script: the front that runs the game sets them for its run.
+// The device and app services a script may use, reached through its runtime rather
+// than kept by the script: the front that runs the game sets them for its run, as the
+// run's state `runtime.state<Services>()` (an empty set until it does).
 
 #include "engine/services/lifecycle.h"
 #include "engine/services/links.h"
@@ -18,10 +19,6 @@ struct Services {
     Preferences* preferences = nullptr;
     const Settings* settings = nullptr;
     AppLifecycle* lifecycle = nullptr;
-
-    // The services of the running game; a default, empty set when there is none.
-    static Services& current();
-    static void install(Services* services);
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/ui/event_system.h"
 
-#include <cassert>
-
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
@@ -9,21 +7,14 @@
 
 namespace engine {
 
-EventSystem* EventSystem::current_ = nullptr;
-
 EventSystem::EventSystem() {
-    assert(current_ == nullptr && "one event system at a time");
-    current_ = this;
     // Room for a few hands of fingers, so input in play never allocates.
     queue_.reserve(64);
     handling_.reserve(64);
     pointers_.reserve(16);
 }
 
-EventSystem::~EventSystem() {
-    if (Runtime* rt = Runtime::current()) rt->removeSystem(*this);
-    current_ = nullptr;
-}
+EventSystem::~EventSystem() = default;
 
 Pointer& EventSystem::pointer(int id) {
     for (Pointer& p : pointers_)
@@ -35,13 +26,13 @@ void EventSystem::input() {
     handling_.swap(queue_);
     for (const Queued& event : handling_) handle(event);
     handling_.clear();
-    Runtime& rt = runtime();
+    Runtime& rt = *runtime();  // only its runtime's frame calls the input phase
     for (const Pointer& p : pointers_) p.hold(rt);
 }
 
 void EventSystem::handle(const Queued& event) {
     if (capture_ && capture_->capture(event.kind, event.pointer, event.screen)) return;
-    Runtime& rt = runtime();
+    Runtime& rt = *runtime();  // only its runtime's frame calls the input phase
     Pointer& p = pointer(event.pointer);
     switch (event.kind) {
         case Kind::Down:
@@ -61,18 +52,18 @@ std::optional<Vec2> EventSystem::screenPoint(const GameObject& object) const {
     if (!object.activeInHierarchy()) return std::nullopt;
     const auto* box = object.findComponent<BoxCollider2D>();
     const Vec3 centre = box ? colliderCentre(*box) : object.transform().position();
-    const Vec2 at = View::main().worldToScreen(centre);
+    const Vec2 at = View::main(object.runtime()).worldToScreen(centre);
     if (at.x < 0 || at.y < 0 || at.x > Camera::kScreenWidth || at.y > Camera::kScreenHeight)
         return std::nullopt;
     return at;
 }
 
 GameObject* EventSystem::selected() const {
-    return runtime().registry().find(selected_);
+    return runtime() ? runtime()->registry().find(selected_) : nullptr;
 }
 
-std::string selectedObjectName() {
-    const EventSystem* events = EventSystem::current();
+std::string selectedObjectName(const Runtime& runtime) {
+    const EventSystem* events = runtime.system<EventSystem>();
     const GameObject* selected = events ? events->selected() : nullptr;
     return selected ? selected->name() : std::string();
 }

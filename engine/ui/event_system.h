@@ -15,6 +15,7 @@
 namespace engine {
 
 class GameObject;
+class Runtime;
 
 enum class PointerPhase { Down, Move, Up };
 
@@ -32,8 +33,6 @@ public:
     ~EventSystem() override;
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
-
-    static EventSystem* current() { return current_; }
 
     // Raw input, in logical screen pixels. Pointer 0 is the mouse; each finger has its own.
     void down(int pointer, Vec2 screen) { queue_.push_back({Kind::Down, pointer, screen}); }
@@ -68,8 +67,6 @@ private:
     Pointer& pointer(int id);
     void handle(const Queued& event);
 
-    static EventSystem* current_;
-
     std::vector<Queued> queue_;
     std::vector<Queued> handling_;   // swapped with queue_: handlers may push more
     std::vector<Pointer> pointers_;  // one per id seen, kept for reuse
@@ -77,7 +74,8 @@ private:
     InputCapture* capture_ = nullptr;
 };
 
-// For scripts: the name of the selected button, or "" when none is (or no event system).
-std::string selectedObjectName();
+// For scripts: the name of the runtime's selected button, or "" when none is (or the
+// runtime has no event system).
+std::string selectedObjectName(const Runtime& runtime);
 
 }  // namespace engine

@@ -37,8 +37,8 @@ float distanceSquared(Vec2 a, Vec2 b) {
 
 }  // namespace
 
-Vec2 worldAt(Vec2 screen) {
-    const View view = View::main();
+Vec2 worldAt(const Runtime& runtime, Vec2 screen) {
+    const View view = View::main(runtime);
     return view.screenToWorld(screen, -view.position.z).xy();
 }
 
@@ -46,7 +46,7 @@ void Pointer::press(Runtime& rt, Vec2 at, ObjectId& selected, const std::vector<
     down = true;
     dragging = false;
     pressScreen = screen = at;
-    GameObject* hit = topmostAt(rt, worldAt(at));
+    GameObject* hit = topmostAt(rt, worldAt(rt, at));
     const Button* pressed = buttonUp(hit);
     button = pressed ? pressed->ownerId() : ObjectId{};
     selected = pressed && pressed->clickable() ? button : ObjectId{};
@@ -84,10 +84,10 @@ void Pointer::release(Runtime& rt, ObjectId& selected) {
     dispatch<PressHandler>(rt, pressTarget, "release", [&](PressHandler& h) { h.pointerUp(e); });
     if (dragging) {
         dispatch<DragHandler>(rt, dragTarget, "endDrag", [&](DragHandler& h) { h.endDrag(e); });
-        PhysicsWorld* world = PhysicsWorld::current();
+        PhysicsWorld* world = rt.system<PhysicsWorld>();
         if (GameObject* dragged = rt.registry().find(dragTarget); dragged && world)
             world->letGo(*dragged);
-    } else if (Button* b = buttonUp(topmostAt(rt, worldAt(screen)));
+    } else if (Button* b = buttonUp(topmostAt(rt, worldAt(rt, screen)));
                b && b->ownerId() == button && b->clickable()) {
         // The handler reads the selection, which another finger's press may have moved.
         const ObjectId before = selected;

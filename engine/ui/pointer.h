@@ -39,6 +39,6 @@ struct Pointer {
 };
 
 // The screen point as a world point on the main camera's z = 0 plane.
-Vec2 worldAt(Vec2 screen);
+Vec2 worldAt(const Runtime& runtime, Vec2 screen);
 
 }  // namespace engine

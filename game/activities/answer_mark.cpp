@@ -44,7 +44,7 @@ void AnswerMark::OnBtnPlant() {
 // The tapped mark is the one shown, so each tap moves the mark one step round.
 void AnswerMark::OnBtnCLick() {
     for (const Step& step : kCycle)
-        if (engine::selectedObjectName() == step.tapped) show(step.next);
+        if (engine::selectedObjectName(runtime()) == step.tapped) show(step.next);
 }
 
 void AnswerMark::show(Ref<GameObject> AnswerMark::*mark) {

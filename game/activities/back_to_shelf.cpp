@@ -59,7 +59,7 @@ void BackToShelf::frame() {
         time_ = 0;
         return;
     }
-    time_ += engine::deltaTime();
+    time_ += deltaTime();
     if (time_ >= lieFor && !onAPatch()) setOff();
 }
 
@@ -110,7 +110,7 @@ void BackToShelf::setOff() {
 }
 
 void BackToShelf::glide() {
-    time_ += engine::deltaTime();
+    time_ += deltaTime();
     if (time_ < glideFor) {
         transform().setLocalPosition(from_ + (home_ - from_) * ease(time_ / glideFor));
         return;

@@ -39,7 +39,7 @@ void DinoPuzzlePiece::describe(engine::TypeBuilder<DinoPuzzlePiece>& t) {
 
 void DinoPuzzlePiece::drag(const engine::PointerEvent& e) {
     engine::Transform& self = transform();
-    self.setPosition(engine::screenToWorld(e.screen, kPointerDepth));
+    self.setPosition(engine::screenToWorld(runtime(), e.screen, kPointerDepth));
     self.setParent(&parent1->transform());
     ownBody().setGravityScale(0);
     ownBody().setBodyType(engine::BodyType::Dynamic);

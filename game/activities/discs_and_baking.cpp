@@ -42,7 +42,7 @@ void DiscsAndBaking::describe(engine::TypeBuilder<DiscsAndBaking>& t) {
 // The item follows the finger as it is: no holder, no change to its body.
 void DiscsAndBaking::drag(const engine::PointerEvent& e) {
     engine::Transform& self = transform();
-    self.setPosition(engine::screenToWorld(e.screen, kPointerDepth));
+    self.setPosition(engine::screenToWorld(runtime(), e.screen, kPointerDepth));
     const std::string& name = gameObject().name();
     if (name == "flour") {
         if (!flour->isEmitting()) flour->play();

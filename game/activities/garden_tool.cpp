@@ -59,7 +59,7 @@ void GardenTool::beginDrag(const engine::PointerEvent&) {
 
 void GardenTool::drag(const engine::PointerEvent& e) {
     engine::Transform& self = transform();
-    self.setPosition(engine::screenToWorld(e.screen, kPointerDepth));
+    self.setPosition(engine::screenToWorld(runtime(), e.screen, kPointerDepth));
     auto& body = gameObject().getComponent<engine::Rigidbody2D>();
     body.setBodyType(engine::BodyType::Dynamic);
     self.setAsLastSibling();

@@ -61,8 +61,8 @@ constexpr std::array<HammerMachine::Knock, 3> kKnocks = {{
     {"hammer4", "teddy1", 0, "TeddyGetFalse"},
 }};
 
-bool pressed(const char* button) {
-    return engine::selectedObjectName() == button;
+bool pressed(const engine::Runtime& runtime, const char* button) {
+    return engine::selectedObjectName(runtime) == button;
 }
 
 }  // namespace
@@ -84,9 +84,9 @@ void HammerMachine::describe(engine::TypeBuilder<HammerMachine>& t) {
 
 void HammerMachine::OnBtnClick() {
     for (const MachineButton& b : kMachine)
-        if (pressed(b.name)) run(b);
+        if (pressed(runtime(), b.name)) run(b);
     for (const HammerButton& h : kHammers)
-        if (pressed(h.name)) flash(h.element, kHammerFlash);
+        if (pressed(runtime(), h.name)) flash(h.element, kHammerFlash);
 }
 
 void HammerMachine::run(const MachineButton& b) {

@@ -32,8 +32,8 @@ constexpr float kStillSpeed = 0.1f;    // world units per second: slower is no m
 constexpr float kFollowRate = 0.8f;    // of the remaining way per second
 constexpr float kTinyStep = 0.00001f;  // shorter steps have no direction
 
-Ref<GameObject> lookUp(const char* path) {
-    if (GameObject* found = engine::findObject(path)) return *found;
+Ref<GameObject> lookUp(const engine::Runtime& runtime, const char* path) {
+    if (GameObject* found = runtime.findObject(path)) return *found;
     throw engine::MissingReference(std::string("no object \"") + path + "\"");
 }
 
@@ -73,7 +73,7 @@ GameObject& HoseNozzle::holder() const {
 
 void HoseNozzle::start() {
     LeftToBeCleaned.clear();
-    if (!engine::findObject(kStainPaths[0])) {  // a place without the car has no hose
+    if (!findObject(kStainPaths[0])) {  // a place without the car has no hose
         holder().setActive(false);
         return;
     }
@@ -83,9 +83,9 @@ void HoseNozzle::start() {
     engine::Transform* splash = transform().find("splash2");
     if (!splash) throw engine::MissingReference("the nozzle has no child \"splash2\"");
     splash2 = splash->gameObject();
-    for (int i = 0; i < kStains; ++i) stains[i] = lookUp(kStainPaths[i]);
+    for (int i = 0; i < kStains; ++i) stains[i] = lookUp(runtime(), kStainPaths[i]);
     buildHose();
-    for (GameObject* tagged : engine::runtime().findWithTag("T1"))
+    for (GameObject* tagged : runtime().findWithTag("T1"))
         if (auto* sprite = tagged->findComponent<engine::SpriteRenderer>())
             spritesCompressor.push_back(*sprite);
     SetVisible(false);
@@ -102,7 +102,7 @@ void HoseNozzle::buildHose() {
     const int last = startSegmentNo + segmentCount;
     const auto c = static_cast<float>(segmentCount);
     for (int n = startSegmentNo + 1; n <= last; ++n) {
-        GameObject& copy = engine::runtime().instantiate(*previous);
+        GameObject& copy = runtime().instantiate(*previous);
         copy.transform().setParent(previous->transform().parent(), true);
         copy.setName("Seg" + std::to_string(n));
         auto& hinge = copy.getComponent<engine::HingeJoint2D>();
@@ -153,7 +153,7 @@ void HoseNozzle::pointerDown(const engine::PointerEvent& e) {
     if (!bEnableDrag) return;
     invokeRepeating("TestClean", kTestEvery, kTestEvery);
     bDrag = true;
-    const Vec3 m = engine::screenToWorld(e.screen, 0);
+    const Vec3 m = engine::screenToWorld(runtime(), e.screen, 0);
     const Vec3 at = transform().position();
     diffPos = {at.x - m.x, at.y - m.y, 0};
     anim->setBool("clean", true);
@@ -163,7 +163,7 @@ void HoseNozzle::pointerDown(const engine::PointerEvent& e) {
 void HoseNozzle::follow(engine::Vec2 screen, const Box& box) {
     x = screen.x;
     y = screen.y;
-    destinationPos = engine::screenToWorld({x, y}, 10) + diffPos;
+    destinationPos = engine::screenToWorld(runtime(), {x, y}, 10) + diffPos;
     if (destinationPos.y > box.top)
         destinationPos.y = box.top;
     else if (destinationPos.y < box.bottom)
@@ -190,7 +190,7 @@ void HoseNozzle::pointerUp(const engine::PointerEvent& e) {
 // Towards the destination at 0.8 of the way per second, between 5 and 20 units a second.
 void HoseNozzle::frame() {
     if (!bDrag) return;
-    const float dt = engine::deltaTime();
+    const float dt = deltaTime();
     if (dt <= 0) return;
     const Vec3 p = transform().position();
     const float t = std::clamp(dt * kFollowRate, 0.0f, 1.0f);

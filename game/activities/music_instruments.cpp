@@ -85,7 +85,7 @@ void MusicInstruments::describe(engine::TypeBuilder<MusicInstruments>& t) {
 
 // Every row is tested; the names differ, so at most one runs.
 void MusicInstruments::ONBTNdrum() {
-    const std::string selected = engine::selectedObjectName();
+    const std::string selected = engine::selectedObjectName(runtime());
     if (selected.empty()) return;
     for (const Drum& row : kDrums)
         if (selected == row.button) strike(row);

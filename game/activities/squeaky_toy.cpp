@@ -24,7 +24,7 @@ void SqueakyToy::Squeak() {
 }
 
 void SqueakyToy::frame() {
-    hop_.advance(engine::deltaTime(), transform().lossyScale().y);
+    hop_.advance(deltaTime(), transform().lossyScale().y);
 }
 
 }  // namespace game

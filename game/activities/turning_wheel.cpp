@@ -13,7 +13,7 @@ void TurningWheel::describe(engine::TypeBuilder<TurningWheel>& t) {
 }
 
 void TurningWheel::frame() {
-    const float turn = RotationSpeed * engine::deltaTime();
+    const float turn = RotationSpeed * deltaTime();
     transform().rotate(-turn);
     for (auto stand : {&TurningWheel::stand1, &TurningWheel::stand2, &TurningWheel::stand3,
                        &TurningWheel::stand4, &TurningWheel::stand5})

@@ -27,6 +27,13 @@ AdManagerCalls AdManager::calls() const {
     return {runtime(), {bannerID, interstitialID, rewardID, adPosition}};
 }
 
+void AdManager::onAwake() {
+    const engine::Settings& settings = adSettings(runtime());
+    if (bannerID.empty()) bannerID = settings.bannerId;
+    if (interstitialID.empty()) interstitialID = settings.interstitialId;
+    if (rewardID.empty()) rewardID = settings.rewardedId;
+}
+
 void AdManager::start() {
     calls().start();
 }

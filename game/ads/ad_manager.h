@@ -18,11 +18,13 @@ public:
     static constexpr const char* kTypeName = "AdMob";
     static void describe(engine::TypeBuilder<AdManager>& t);
 
-    std::string bannerID = adSettings().bannerId;
-    std::string interstitialID = adSettings().interstitialId;
-    std::string rewardID = adSettings().rewardedId;
+    // What content leaves empty comes from the run's settings when the script wakes.
+    std::string bannerID;
+    std::string interstitialID;
+    std::string rewardID;
     engine::AdPosition adPosition = engine::AdPosition::Top;
 
+    void onAwake() override;
     void start() override;
 
     // Scene content may call these on a manager that never started: they run with its

@@ -24,7 +24,7 @@ void askAdManager(engine::Runtime& runtime, void (AdManagerCalls::*operation)())
 }
 
 void AdManagerCalls::start() {
-    adService().initialize([](const engine::InitStatus&) {});
+    engine::adService(*runtime_).initialize([](const engine::InitStatus&) {});
     RequesRewardAd();
     RequestBanner();
     RequestInterstitial();
@@ -34,10 +34,10 @@ void AdManagerCalls::start() {
 void AdManagerCalls::RequestBanner() {
     AdManagerState& state = ads();
     if (state.banner) state.banner->destroy();
-    state.banner =
-        adService().createBanner(units_.banner, engine::AdSize::fullWidth(), units_.bannerPosition);
+    state.banner = engine::adService(*runtime_).createBanner(
+        units_.banner, engine::AdSize::fullWidth(), units_.bannerPosition);
     state.banner->loadFailed.subscribe(handler(&AdManagerCalls::HandleOnAdFailedToLoad));
-    state.banner->load(adService().plainRequest());
+    state.banner->load(engine::adService(*runtime_).plainRequest());
     bannerShow();
 }
 
@@ -48,7 +48,7 @@ void AdManagerCalls::bannerShow() {
         return;
     }
     state.banner->show();
-    bannerShown(runtime_->state<PlayState>());
+    bannerShown(*runtime_, runtime_->state<PlayState>());
 }
 
 void AdManagerCalls::bannerHide() {
@@ -58,11 +58,11 @@ void AdManagerCalls::bannerHide() {
 void AdManagerCalls::RequestInterstitial() {
     AdManagerState& state = ads();
     if (state.interstitial) state.interstitial->destroy();
-    state.interstitial = adService().createInterstitial(units_.interstitial);
+    state.interstitial = engine::adService(*runtime_).createInterstitial(units_.interstitial);
     state.interstitial->loadFailed.subscribe(
         handler(&AdManagerCalls::HandleInterstitialFailedToLoad));
     state.interstitial->closed.subscribe(handler(&AdManagerCalls::HandleInterstitialClosed));
-    state.interstitialRequest = adService().plainRequest();
+    state.interstitialRequest = engine::adService(*runtime_).plainRequest();
     state.interstitial->load(state.interstitialRequest);
 }
 
@@ -73,7 +73,7 @@ bool AdManagerCalls::HasAdmobInterstialAvaible() {
 }
 
 void AdManagerCalls::ShowInterstialAd() {
-    if (!familyProfile()) {
+    if (!familyProfile(*runtime_)) {
         if (HasAdmobInterstialAvaible()) ads().interstitial->show();
         return;
     }
@@ -88,11 +88,11 @@ void AdManagerCalls::ShowInterstialAd() {
 void AdManagerCalls::RequesRewardAd() {
     AdManagerState& state = ads();
     if (state.rewarded) state.rewarded->destroy();
-    state.rewarded = adService().createRewarded(units_.rewarded);
+    state.rewarded = engine::adService(*runtime_).createRewarded(units_.rewarded);
     state.rewarded->showFailed.subscribe(handler(&AdManagerCalls::HandleRewardedAdFailedToShow));
     state.rewarded->rewardEarned.subscribe(handler(&AdManagerCalls::HandleUserEarnedReward));
     state.rewarded->closed.subscribe(handler(&AdManagerCalls::HandleRewardedAdClosed));
-    state.rewardedRequest = adService().plainRequest();
+    state.rewardedRequest = engine::adService(*runtime_).plainRequest();
     state.rewarded->load(state.rewardedRequest);
 }
 

@@ -32,8 +32,8 @@ void nextFrame(engine::AdService& service, Manager manager, Work work) {
 // thread; `later` on the main loop. Reports with arguments ignore them.
 template <class AtOnce, class Later>
 auto report(AppOpenAdManager& manager, Flag showing, AtOnce atOnce, Later later) {
-    return [service = &adService(), manager = Manager(manager), showing = std::move(showing),
-            atOnce, later](const auto&...) {
+    return [service = &engine::adService(manager.runtime()), manager = Manager(manager),
+            showing = std::move(showing), atOnce, later](const auto&...) {
         atOnce(*showing);
         nextFrame(*service, manager, later);
     };
@@ -59,6 +59,10 @@ void AppOpenAdManager::describe(engine::TypeBuilder<AppOpenAdManager>& t) {
 
 // The first manager to start serves the run. A copy in a scene loaded later removes
 // itself, so returns to that scene add no managers.
+void AppOpenAdManager::onAwake() {
+    if (adOpenId.empty()) adOpenId = adSettings(runtime()).appOpenId;
+}
+
 void AppOpenAdManager::start() {
     Manager& serving = runtime().state<PlayState>().appOpen.manager;
     if (serving.alive() && !(serving == Manager(*this))) {
@@ -67,8 +71,8 @@ void AppOpenAdManager::start() {
     }
     serving = Manager(*this);
     runtime().keepAcrossLoads(gameObject());
-    adService().initialize([](const engine::InitStatus&) {});
-    if (familyProfile()) return;  // the family programme allows no app-open ads
+    engine::adService(runtime()).initialize([](const engine::InitStatus&) {});
+    if (familyProfile(runtime())) return;  // the family programme allows no app-open ads
     LoadAd();
     invoke("ShowAppOpenAd", 2.5);
 }
@@ -80,17 +84,17 @@ void AppOpenAdManager::appPause(bool paused) {
         asked = false;
         return;
     }
-    if (networkReachable()) ShowAppOpenAd();
+    if (networkReachable(runtime())) ShowAppOpenAd();
 }
 
 // The completion comes on the network's thread. The loaded ad is stored on the main
 // loop, where `adOpen` is read, so the two threads never share it.
 void AppOpenAdManager::LoadAd() {
-    request = adService().plainRequest();
-    adService().loadAppOpen(
+    request = engine::adService(runtime()).plainRequest();
+    engine::adService(runtime()).loadAppOpen(
         adOpenId, screenMode, request,
-        [service = &adService(), manager = Manager(*this)](std::shared_ptr<engine::AppOpenAd> ad,
-                                                           std::optional<engine::AdError> error) {
+        [service = &engine::adService(runtime()), manager = Manager(*this)](
+            std::shared_ptr<engine::AppOpenAd> ad, std::optional<engine::AdError> error) {
             if (error) {
                 logInfo("Failed to load the ad. (reason: " + error->getMessage() + ")");
                 return;
@@ -103,7 +107,7 @@ void AppOpenAdManager::LoadAd() {
 }
 
 void AppOpenAdManager::ShowAppOpenAd() {
-    if (familyProfile()) return;
+    if (familyProfile(runtime())) return;
     const AppOpenState& state = runtime().state<PlayState>().appOpen;
     if (*state.showing || state.fullScreenAsked) {
         logInfo("ISShowingAd");

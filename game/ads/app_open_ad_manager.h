@@ -19,11 +19,12 @@ public:
     static constexpr const char* kTypeName = "AppOpenAdManager";
     static void describe(engine::TypeBuilder<AppOpenAdManager>& t);
 
-    std::string adOpenId = adSettings().appOpenId;
+    std::string adOpenId;  // empty: the run's settings give it when the script wakes
     engine::ScreenOrientation screenMode = engine::ScreenOrientation::Portrait;
     std::shared_ptr<engine::AppOpenAd> adOpen;  // main loop only
     engine::AdRequest request;
 
+    void onAwake() override;
     void start() override;
     void appPause(bool paused) override;
 

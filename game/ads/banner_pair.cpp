@@ -5,12 +5,12 @@
 
 namespace game {
 
-void bannerShown(PlayState& play) {
-    if (familyProfile() && play.largeBanner.banner) play.largeBanner.banner->hide();
+void bannerShown(engine::Runtime& runtime, PlayState& play) {
+    if (familyProfile(runtime) && play.largeBanner.banner) play.largeBanner.banner->hide();
 }
 
-void largeBannerShown(PlayState& play) {
-    if (familyProfile() && play.adManager.banner) play.adManager.banner->hide();
+void largeBannerShown(engine::Runtime& runtime, PlayState& play) {
+    if (familyProfile(runtime) && play.adManager.banner) play.adManager.banner->hide();
 }
 
 }  // namespace game

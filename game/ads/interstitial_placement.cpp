@@ -16,7 +16,7 @@ void InterstitialPlacement::askForInterstitial() {
 
 // The connection is tested once, on activation, not again when the second is over.
 void InterstitialPlacement::onEnable() {
-    if (networkReachable()) startRoutine("AskSoon");
+    if (networkReachable(runtime())) startRoutine("AskSoon");
 }
 
 engine::Routine InterstitialPlacement::AskSoon() {
@@ -25,7 +25,7 @@ engine::Routine InterstitialPlacement::AskSoon() {
 }
 
 void InterstitialPlacement::ShowAd() {
-    if (networkReachable()) askForInterstitial();
+    if (networkReachable(runtime())) askForInterstitial();
 }
 
 }  // namespace game

@@ -13,10 +13,10 @@ void requestLargeBanner(engine::Runtime& runtime, const std::string& unit) {
     LargeBannerState& large = runtime.state<PlayState>().largeBanner;
     large.lastRequestedUnit = unit;
     if (large.banner) large.banner->destroy();
-    large.banner = adService().createBanner(unit, engine::AdSize::mediumRectangle(),
-                                            engine::AdPosition::BottomLeft);
+    large.banner = engine::adService(runtime).createBanner(unit, engine::AdSize::mediumRectangle(),
+                                                           engine::AdPosition::BottomLeft);
     large.banner->loadFailed.subscribe(&LargeBanner::HandleOnAdFailedToLoad);
-    large.banner->load(adService().plainRequest());
+    large.banner->load(engine::adService(runtime).plainRequest());
     hideLargeBanner(runtime);
 }
 
@@ -27,7 +27,7 @@ void showLargeBanner(engine::Runtime& runtime, const std::string& unit) {
         return;
     }
     play.largeBanner.banner->show();
-    largeBannerShown(play);
+    largeBannerShown(runtime, play);
 }
 
 void hideLargeBanner(engine::Runtime& runtime) {

@@ -26,8 +26,11 @@ public:
             .operation("bannerBigBannerHide", &LargeBanner::bannerBigBannerHide);
     }
 
-    std::string bannerID = adSettings().largeBannerId;
+    std::string bannerID;  // empty: the run's settings give it when the script wakes
 
+    void onAwake() override {
+        if (bannerID.empty()) bannerID = adSettings(runtime()).largeBannerId;
+    }
     void start() override { RequestBanner(); }
 
     void RequestBanner();

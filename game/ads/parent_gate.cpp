@@ -8,24 +8,24 @@
 namespace game {
 
 void ParentGate::pointerDown(const engine::PointerEvent&) {
-    pressedAt_ = engine::gameTime();
+    pressedAt_ = gameTime();
     held_ = false;
 }
 
 void ParentGate::pointerUp(const engine::PointerEvent&) {
-    held_ = engine::gameTime() - pressedAt_ >= kHoldSeconds;
+    held_ = gameTime() - pressedAt_ >= kHoldSeconds;
 }
 
-bool parentGateOpen() {
-    if (!familyProfile()) return true;
-    const engine::EventSystem* events = engine::EventSystem::current();
+bool parentGateOpen(engine::Runtime& runtime) {
+    if (!familyProfile(runtime)) return true;
+    const engine::EventSystem* events = runtime.system<engine::EventSystem>();
     engine::GameObject* button = events ? events->selected() : nullptr;
     if (!button) throw engine::MissingReference("no button selected for the parent gate");
     return parentGateOpen(*button);
 }
 
 bool parentGateOpen(const engine::GameObject& button) {
-    return !familyProfile() || button.getComponent<ParentGate>().held();
+    return !familyProfile(button.runtime()) || button.getComponent<ParentGate>().held();
 }
 
 }  // namespace game

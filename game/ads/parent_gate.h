@@ -27,7 +27,7 @@ private:
 // Whether the selected button may open its outside link: always without the family
 // profile. With it, only after its gate was held long enough; a button without a gate
 // ends the handler, so its link stays shut.
-bool parentGateOpen();
+bool parentGateOpen(engine::Runtime& runtime);
 // The same for a given button object, such as a lock that is its own button.
 bool parentGateOpen(const engine::GameObject& button);
 

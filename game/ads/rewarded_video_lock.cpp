@@ -15,8 +15,8 @@ namespace game {
 
 namespace {
 
-engine::Preferences& preferences() {
-    engine::Preferences* store = engine::Services::current().preferences;
+engine::Preferences& preferences(engine::Runtime& runtime) {
+    engine::Preferences* store = runtime.state<engine::Services>().preferences;
     if (!store) throw engine::MissingReference("no preference store");
     return *store;
 }
@@ -32,15 +32,15 @@ engine::Button& theParentButton(const engine::GameObject& lock) {
 }
 
 // Written once: a lock opened from the store on a later start does not write again.
-void keepUnlocked(const std::string& key) {
-    engine::Preferences& store = preferences();
+void keepUnlocked(engine::Runtime& runtime, const std::string& key) {
+    engine::Preferences& store = preferences(runtime);
     if (store.getInt(key, 0) == 0) store.setInt(key, 1);
 }
 
 }  // namespace
 
 void RewardedVideoLock::onEnable() {
-    if (preferences().getInt(gameObject().name(), 0) != 0) {
+    if (preferences(runtime()).getInt(gameObject().name(), 0) != 0) {
         VideoWatches();
         return;
     }
@@ -50,7 +50,7 @@ void RewardedVideoLock::onEnable() {
 // With the family profile a grown-up holds the lock first, as for the store links.
 void RewardedVideoLock::WatchRewardedVideo() {
     if (!parentGateOpen(gameObject())) return;
-    if (!networkReachable()) {
+    if (!networkReachable(runtime())) {
         popup->setActive(true);
         return;
     }
@@ -62,7 +62,7 @@ void RewardedVideoLock::WatchRewardedVideo() {
 
 void RewardedVideoLock::VideoWatches() {
     engine::logInfo("Video watched");
-    keepUnlocked(gameObject().name());
+    keepUnlocked(runtime(), gameObject().name());
     theParentButton(gameObject()).setEnabled(true);
     gameObject().setActive(false);
 }

@@ -52,7 +52,7 @@ void Character::describe(engine::TypeBuilder<Character>& t) {
 
 void Character::drag(const engine::PointerEvent& e) {
     engine::Transform& self = transform();
-    self.setPosition(engine::screenToWorld(e.screen, kPointerDepth));
+    self.setPosition(engine::screenToWorld(runtime(), e.screen, kPointerDepth));
     ownCollider().setEnabled(false);
     ownBody().setGravityScale(0);
     toParent();
@@ -82,7 +82,7 @@ void Character::endDrag(const engine::PointerEvent&) {
 }
 
 void Character::OnbtnClick() {
-    const std::string selected = engine::selectedObjectName();
+    const std::string selected = engine::selectedObjectName(runtime());
     if (selected == "Button") {
         ++count;
         CLICK->play();

@@ -49,7 +49,7 @@ void DressUpPanels::describe(engine::TypeBuilder<DressUpPanels>& t) {
 // Fifty tests in the order icons, faces, shirts, glasses, hats; the names differ, so at
 // most one runs.
 void DressUpPanels::OnBtnCLick() {
-    const std::string selected = engine::selectedObjectName();
+    const std::string selected = engine::selectedObjectName(runtime());
     if (selected.empty()) return;
     for (int i = 0; i < static_cast<int>(kIcons.size()); ++i)
         if (selected == kIcons[i]) openPanel(i);

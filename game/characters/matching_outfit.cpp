@@ -54,7 +54,7 @@ void MatchingOutfit::describe(engine::TypeBuilder<MatchingOutfit>& t) {
 
 // Like OnBtnCLick: independent tests in a fixed order, of which at most one matches.
 void MatchingOutfit::Wear() {
-    const std::string selected = engine::selectedObjectName();
+    const std::string selected = engine::selectedObjectName(runtime());
     if (selected.empty()) return;
     for (int i = 0; i < static_cast<int>(kFaces.size()); ++i)
         if (selected == kFaces[i]) showOne(expressionsitting, static_cast<int>(kFaces.size()), i);

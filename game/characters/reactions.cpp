@@ -90,7 +90,7 @@ void Reactions::start() {
 }
 
 void Reactions::frame() {
-    const double dt = engine::deltaTime();
+    const double dt = deltaTime();
     if (const Transform* slot = transform().parent(); slot != slot_) {
         slot_ = slot;
         seatFace_ = faceOfSlot(slot ? &slot->gameObject() : nullptr);

@@ -77,7 +77,7 @@ void Fittings::describeRows(engine::TypeBuilder<Fittings>& t) {
 // Row names all differ, so at most one row answers a press; with nothing selected the
 // name is empty and none does.
 void Fittings::OnBtnClick() {
-    const std::string name = engine::selectedObjectName();
+    const std::string name = engine::selectedObjectName(runtime());
     if (name.empty()) return;
     for (const OneShot& row : kOneShots)
         if (name == row.name) run(row.actions, 0);

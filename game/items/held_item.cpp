@@ -62,7 +62,7 @@ void HeldItem::beginDrag(const engine::PointerEvent&) {
 
 void HeldItem::drag(const engine::PointerEvent& e) {
     engine::Transform& self = transform();
-    self.setPosition(engine::screenToWorld(e.screen, kPointerDepth));
+    self.setPosition(engine::screenToWorld(runtime(), e.screen, kPointerDepth));
     ownCollider().setEnabled(false);  // a carried item touches nothing
     self.setParent(&parent1->transform());
     ownBody().setGravityScale(0);

@@ -44,9 +44,9 @@ void LiftButtons::describe(engine::TypeBuilder<LiftButtons>& t) {
 }
 
 void LiftButtons::OnBtnClick() {
-    if (pressed("lift inddor")) openOrClose();
+    if (pressed(runtime(), "lift inddor")) openOrClose();
     for (const Floor& floor : kFloors)
-        if (pressed(floor.button)) ride(floor);
+        if (pressed(runtime(), floor.button)) ride(floor);
 }
 
 // Presses alternate: the first opens, the second closes. A count the scene editor left
@@ -74,11 +74,11 @@ void LiftButtons::ride(const Floor& floor) {
         animator(lift).play("lift1");
         invoke(floor.operation, kClosingTime);
     }
-    if (!item->activeInHierarchy()) engine::loadScene(floor.scene);
+    if (!item->activeInHierarchy()) loadScene(floor.scene);
 }
 
 void LiftButtons::leaveFor(int floor) {
-    engine::loadScene(kFloors[floor].scene);
+    loadScene(kFloors[floor].scene);
 }
 
 }  // namespace game

@@ -25,8 +25,8 @@ T& service(T* installed, const char* what) {
     return *installed;
 }
 
-void openStore(engine::StorePage page) {
-    engine::Services& services = engine::Services::current();
+void openStore(engine::Runtime& runtime, engine::StorePage page) {
+    engine::Services& services = runtime.state<engine::Services>();
     engine::openStoreLink(service(services.links, "link"), service(services.settings, "settings"),
                           page);
 }
@@ -34,21 +34,23 @@ void openStore(engine::StorePage page) {
 }  // namespace
 
 void MenuNavigation::start() {
-    service(engine::Services::current().screen, "screen").setResolution(1280, 720, true);
+    service(runtime().state<engine::Services>().screen, "screen").setResolution(1280, 720, true);
 }
 
 void MenuNavigation::OnBtnCLick() {
-    if (pressed("play")) engine::loadScene("Selection");
-    if (pressed("rate") && parentGateOpen()) openStore(engine::StorePage::AppPage);
-    if (pressed("more") && parentGateOpen()) openStore(engine::StorePage::DeveloperPage);
-    if (pressed("Selection")) {
-        engine::loadScene("Selection");
+    if (pressed(runtime(), "play")) loadScene("Selection");
+    if (pressed(runtime(), "rate") && parentGateOpen(runtime()))
+        openStore(runtime(), engine::StorePage::AppPage);
+    if (pressed(runtime(), "more") && parentGateOpen(runtime()))
+        openStore(runtime(), engine::StorePage::DeveloperPage);
+    if (pressed(runtime(), "Selection")) {
+        loadScene("Selection");
         askAdManager(runtime(), &AdManagerCalls::ShowInterstialAd);
     }
     for (const char* place : kPlaces)
-        if (pressed(place)) engine::loadScene(place);
+        if (pressed(runtime(), place)) loadScene(place);
     // The place list's way back to the start menu, named after it like the places.
-    if (pressed("Menu")) engine::loadScene("Menu");
+    if (pressed(runtime(), "Menu")) loadScene("Menu");
 }
 
 }  // namespace game

@@ -8,8 +8,8 @@
 namespace game {
 
 // Whether the selected button is named exactly `button`; never true with none selected.
-inline bool pressed(std::string_view button) {
-    return engine::selectedObjectName() == button;
+inline bool pressed(const engine::Runtime& runtime, std::string_view button) {
+    return engine::selectedObjectName(runtime) == button;
 }
 
 }  // namespace game

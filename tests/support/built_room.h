@@ -38,7 +38,7 @@ protected:
     // screen pixel under the default camera.
     GameObject& canvas() {
         GameObject& c = built.object("Canvas");
-        const float perPixel = 1 / View::main().pixelsPerUnit();
+        const float perPixel = 1 / View::main(rt).pixelsPerUnit();
         c.transform().setLocalScale({perPixel, perPixel, perPixel});
         return c;
     }
@@ -47,6 +47,7 @@ protected:
     std::vector<std::string> missingReferences() const { return log.missingReferences(); }
 
     void step() override { rt.frame(1.0 / 60); }
+    double gameTime() const { return rt.time().now; }
     PointerDriver& pointers() override { return events; }
 
     LogCapture log;

@@ -42,6 +42,11 @@ protected:
     explicit FileRoom(const std::filesystem::path& animations = {})
         : animation{(animations.empty() ? content.path() : animations).string()} {
         registerEngineTypes();
+        // Scenes check their controllers in their own folder: others are copied in.
+        if (!animations.empty())
+            std::filesystem::copy(animations / "animations", content.path() / "animations",
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
         runtime.setSceneSource(&library);
         runtime.addSystem(physics);
         runtime.addSystem(events);
@@ -74,8 +79,9 @@ protected:
     }
     std::vector<std::string> missingReferences() const { return log.missingReferences(); }
 
-    static Vec2 screenOf(Vec3 world) { return View::main().worldToScreen(world); }
-    static Vec2 screenOfCanvas(Vec2 canvas) {
+    double gameTime() const { return runtime.time().now; }
+    Vec2 screenOf(Vec3 world) const { return View::main(runtime).worldToScreen(world); }
+    Vec2 screenOfCanvas(Vec2 canvas) const {
         return screenOf({canvas.x / kPixelsPerUnit, canvas.y / kPixelsPerUnit, 0});
     }
 

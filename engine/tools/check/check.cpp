@@ -21,8 +21,8 @@ int checkContent(const std::string& contentRoot) {
     warnings += static_cast<int>(settings.warnings.size());
 
     // Scenes check their animators' controllers against this folder as they are read.
-    const AnimationRoot animations(contentRoot);
-    for (const auto& e : AnimationLibrary::checkAll()) {
+    AnimationLibrary animations(contentRoot);
+    for (const auto& e : animations.checkAll()) {
         std::fprintf(stderr, "error: %s\n", e.c_str());
         ++errors;
     }
@@ -33,11 +33,11 @@ int checkContent(const std::string& contentRoot) {
         ContentReport report = library.check(name);
         // A scene that read cleanly is cached, so this reads nothing again.
         if (auto scene = report.ok() ? library.definitions(name, report) : nullptr) {
-            for (auto& e : unreceivedAnimationEvents(*scene, library.sceneFile(name)))
+            for (auto& e : unreceivedAnimationEvents(*scene, library.sceneFile(name), animations))
                 report.errors.push_back(std::move(e));
             for (auto& e : emptyRuleReferences(*scene, library.sceneFile(name)))
                 report.errors.push_back(std::move(e));
-            for (auto& e : missingRuleStates(*scene, library.sceneFile(name)))
+            for (auto& e : missingRuleStates(*scene, library.sceneFile(name), animations))
                 report.errors.push_back(std::move(e));
         }
         for (const auto& e : report.errors) std::fprintf(stderr, "error: %s\n", e.text().c_str());

@@ -35,8 +35,8 @@ std::string scriptsOf(const ObjectDef& object) {
 
 }  // namespace
 
-std::vector<ContentIssue> unreceivedAnimationEvents(const SceneDef& scene,
-                                                    const std::string& file) {
+std::vector<ContentIssue> unreceivedAnimationEvents(const SceneDef& scene, const std::string& file,
+                                                    AnimationLibrary& animations) {
     std::vector<ContentIssue> out;
     const TypeInfo& animatorType = typeInfo<Animator>();
     for (std::size_t i = 0; i < scene.objects.size(); ++i) {
@@ -45,7 +45,7 @@ std::vector<ContentIssue> unreceivedAnimationEvents(const SceneDef& scene,
             if (c.type != &animatorType) continue;
             const std::string name = controllerOf(c);
             std::string error;
-            const auto controller = name.empty() ? nullptr : AnimationLibrary::find(name, error);
+            const auto controller = name.empty() ? nullptr : animations.find(name, error);
             if (!controller) continue;
             std::vector<std::string> reported;
             for (const AnimationState& state : controller->states)

@@ -11,8 +11,12 @@
 
 namespace engine {
 
+class AnimationLibrary;
+
 // One error per animator and operation name that no script of its object has; animators
-// whose controller does not load are left to the controller's own check.
-std::vector<ContentIssue> unreceivedAnimationEvents(const SceneDef& scene, const std::string& file);
+// whose controller (read from `animations`) does not load are left to the controller's own
+// check.
+std::vector<ContentIssue> unreceivedAnimationEvents(const SceneDef& scene, const std::string& file,
+                                                    AnimationLibrary& animations);
 
 }  // namespace engine

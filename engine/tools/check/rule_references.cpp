@@ -106,7 +106,8 @@ std::string quotedStates(const AnimationController& controller) {
 
 }  // namespace
 
-std::vector<ContentIssue> missingRuleStates(const SceneDef& scene, const std::string& file) {
+std::vector<ContentIssue> missingRuleStates(const SceneDef& scene, const std::string& file,
+                                            AnimationLibrary& animations) {
     std::vector<ContentIssue> out;
     for (std::size_t i = 0; i < scene.objects.size(); ++i)
         for (const ComponentDef& component : scene.objects[i].components) {
@@ -120,7 +121,7 @@ std::vector<ContentIssue> missingRuleStates(const SceneDef& scene, const std::st
                 const std::optional<std::string> name = controllerOn(target);
                 std::string problem;
                 const auto controller =
-                    name && !name->empty() ? AnimationLibrary::find(*name, problem) : nullptr;
+                    name && !name->empty() ? animations.find(*name, problem) : nullptr;
                 // A controller that does not load is its own check's to report.
                 if (name && !name->empty() && !controller) continue;
                 const std::string lacks = controller ? ", whose controller \"" + *name +

@@ -13,13 +13,15 @@
 
 namespace engine {
 
+class AnimationLibrary;
+
 // One error per script and empty field, naming the first rule that uses it.
 std::vector<ContentIssue> emptyRuleReferences(const SceneDef& scene, const std::string& file);
 
 // One error per script and animator state that a rule which can fire plays on an object
 // whose controller does not have it (or that has no animator); the animators' controllers
-// are read from the animation library. Controllers that do not load are left to their own
-// check.
-std::vector<ContentIssue> missingRuleStates(const SceneDef& scene, const std::string& file);
+// are read from `animations`. Controllers that do not load are left to their own check.
+std::vector<ContentIssue> missingRuleStates(const SceneDef& scene, const std::string& file,
+                                            AnimationLibrary& animations);
 
 }  // namespace engine

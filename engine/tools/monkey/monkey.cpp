@@ -227,7 +227,8 @@ private:
         for (const std::string& tag : options_.watchedTags)
             for (GameObject* o : host_.runtime().findWithTag(tag)) {
                 if (!o->activeInHierarchy()) continue;
-                const Vec2 at = View::main().worldToScreen(o->transform().position());
+                const Vec2 at =
+                    View::main(host_.runtime()).worldToScreen(o->transform().position());
                 const bool off = at.x < -kMargin || at.x > kWidth + kMargin || at.y < -kMargin ||
                                  at.y > kHeight + kMargin;
                 if (!off) continue;

@@ -247,7 +247,7 @@ private:
                         figure(" (< %.0f)", Limits::kSmallestTouch));
         const Vec2 c = box->centre();
         GameObject* object = objectAt(s, o);
-        GameObject* hit = topmostAt(s.runtime(), worldAt(c));
+        GameObject* hit = topmostAt(s.runtime(), worldAt(s.runtime(), c));
         GameObject* reached = owner(hit);
         if (object && reached != object)
             flag(o, std::string("a press at its centre ") + figure("(%.0f, ", c.x) +
@@ -486,7 +486,7 @@ private:
         constexpr int kGrid = 9;
         const auto reaches = [&](Vec2 at) {
             return at.x >= 0 && at.y >= 0 && at.x <= kScreenW && at.y <= kScreenH &&
-                   owner(topmostAt(s.runtime(), worldAt(at))) == &object;
+                   owner(topmostAt(s.runtime(), worldAt(s.runtime(), at))) == &object;
         };
         if (reaches(box.centre())) return box.centre();
         for (int i = 0; i < kGrid; ++i)

@@ -33,7 +33,8 @@ SurveyLoad::SurveyLoad(const std::string& contentRoot, const std::string& scene)
 }
 
 SurveyLoad::~SurveyLoad() {
-    if (AudioSystem* audio = AudioSystem::current()) audio->engine().listen(nullptr);
+    if (AudioSystem* audio = host_->runtime().system<AudioSystem>())
+        audio->engine().listen(nullptr);
     drawer_.reset();
     target_.reset();
     parts_ = {};
@@ -64,7 +65,7 @@ void SurveyLoad::picture(Picture& out) {
 
 void SurveyLoad::sceneOnly(Picture& out, Color background) {
     makeTarget();
-    Camera* camera = Camera::main();
+    Camera* camera = Camera::main(host_->runtime());
     const Color before = camera ? camera->background : Camera::kDefaultBackground;
     if (camera) camera->background = background;
     drawer_->drawFrame(host_->runtime(), {});
@@ -73,7 +74,7 @@ void SurveyLoad::sceneOnly(Picture& out, Color background) {
 }
 
 void SurveyLoad::listen() {
-    AudioSystem* audio = AudioSystem::current();
+    AudioSystem* audio = host_->runtime().system<AudioSystem>();
     listening_ = audio && audio->engine().listen(this);
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 // The screen box around a local rectangle of the transform (centre, half sizes).
 ScreenBox boxOf(const Transform& t, Vec2 centre, Vec2 half) {
-    const View view = View::main();
+    const View view = View::main(t.gameObject().runtime());
     ScreenBox box{1e9f, 1e9f, -1e9f, -1e9f};
     for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
         const Vec3 local{centre.x + corner.x * half.x, centre.y + corner.y * half.y, 0};

@@ -49,12 +49,14 @@ protected:
     AdTest() {
         rt.addSystem(*ads);  // first: reports run before the rest of the frame
         rt.addSystem(*events);
+        rt.addSystem(*renderer);  // draws what the runtime holds
         ads->attach(renderer, events);
         scenes.scenes["Room"] = [](Runtime&, Scene&, std::vector<GameObject*>&) {};
         scenes.scenes["Hall"] = [](Runtime&, Scene&, std::vector<GameObject*>&) {};
         rt.loadNow("Room");
     }
     ~AdTest() override {
+        rt.removeSystem(*renderer);
         rt.removeSystem(*events);
         rt.removeSystem(*ads);
     }

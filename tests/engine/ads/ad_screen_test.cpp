@@ -102,20 +102,20 @@ TEST_F(AdScreenTest, FullScreenAdSwallowsPressesMeantForTheScene) {
 
     tap({640, 360});  // on the button behind the ad
     EXPECT_EQ(journal(), Lines{});
-    EXPECT_EQ(selectedObjectName(), "");
+    EXPECT_EQ(selectedObjectName(rt), "");
     EXPECT_EQ(ads->screen().showing(), FullScreenKind::Interstitial);
 
     tap(closeButtonRect().centre());
     EXPECT_EQ(ads->screen().showing(), std::nullopt);
     tap({640, 360});
     EXPECT_EQ(journal(), Lines{"button:A"});
-    EXPECT_EQ(selectedObjectName(), button.name());
+    EXPECT_EQ(selectedObjectName(rt), button.name());
 }
 
 // A press that closes the ad ends there: its release clicks nothing behind it.
 TEST_F(AdScreenTest, ThePressThatClosesTheAdKeepsItsRelease) {
     GameObject& button = centreButton();
-    button.transform().setPosition(screenToWorld(closeButtonRect().centre(), 10));
+    button.transform().setPosition(screenToWorld(rt, closeButtonRect().centre(), 10));
     frames(1);
     auto ad = shownInterstitial();
     press(closeButtonRect().centre());

@@ -65,16 +65,17 @@ TEST_F(AudioSystemTest, ContentFieldsReachTheSource) {
     EXPECT_FALSE(a.playOnAwake());
 }
 
-TEST(AudioSystemLife, IsCurrentWhileItLivesAndSourcesAreSilentWithoutOne) {
-    EXPECT_EQ(AudioSystem::current(), nullptr);
+TEST(AudioSystemLife, IsItsRuntimesWhileItLivesAndSourcesAreSilentWithoutOne) {
+    Runtime runtime;
+    EXPECT_EQ(runtime.system<AudioSystem>(), nullptr);
     {
         const SoundFolder folder;
-        const AudioSystem audio(AudioOutput::Silent, folder.root);
-        EXPECT_EQ(AudioSystem::current(), &audio);
+        AudioSystem audio(AudioOutput::Silent, folder.root);
+        runtime.addSystem(audio);
+        EXPECT_EQ(runtime.system<AudioSystem>(), &audio);
     }
-    EXPECT_EQ(AudioSystem::current(), nullptr);
+    EXPECT_EQ(runtime.system<AudioSystem>(), nullptr);
 
-    Runtime runtime;
     enginetest::LambdaScenes scenes;
     scenes.scenes["test"] = [](Runtime& rt, Scene& scene, std::vector<GameObject*>& made) {
         GameObject& o = rt.newObject("A", scene, nullptr);

@@ -30,7 +30,7 @@ public:
     static constexpr const char* kTypeName = "Toy";
     static void describe(TypeBuilder<Toy>& t) {
         t.field("count", &Toy::count).field("speed", &Toy::speed).field("label", &Toy::label);
-        t.check([](const FieldValue& v) {
+        t.check([](const FieldValue& v, const std::string&) {
             return std::get<std::string>(v) == "bad" ? std::string("not a good label")
                                                      : std::string();
         });

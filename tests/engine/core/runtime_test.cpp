@@ -226,7 +226,7 @@ TEST_F(RuntimeTest, ALoadRequestedMidHandlerLetsTheHandlerFinish) {
     };
     ASSERT_TRUE(rt.loadNow("A"));
     recorder("a").onFrame = [](Recorder& self) {
-        if (runtime().activeScene()->name() == "A") self.Load();
+        if (self.runtime().activeScene()->name() == "A") self.Load();
     };
     frames(1);
     const auto& j = journal();

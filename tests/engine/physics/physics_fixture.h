@@ -34,7 +34,7 @@ public:
 
     void contactBegin(GameObject& other) override {
         others.push_back(other.name());
-        steps.push_back(PhysicsWorld::current()->stepCount());
+        steps.push_back(runtime().system<PhysicsWorld>()->stepCount());
         if (onContact) onContact(other);
     }
 };

@@ -28,7 +28,7 @@ protected:
     }
 
     TempFolder content;
-    AnimationRoot root{content / ""};
+    AnimationLibrary library{content / ""};
 };
 
 struct BadController {
@@ -44,7 +44,7 @@ class BadAnimationControllers : public AnimationLibraryTest,
 TEST_P(BadAnimationControllers, NameTheFileAndWhereTheFaultIs) {
     write("bad", GetParam().text);
     std::string error;
-    EXPECT_EQ(AnimationLibrary::find("bad", error), nullptr);
+    EXPECT_EQ(library.find("bad", error), nullptr);
     EXPECT_NE(error.find("animations/bad.json: "), std::string::npos) << error;
     for (const char* part : GetParam().says)
         EXPECT_NE(error.find(part), std::string::npos) << error;
@@ -148,37 +148,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AnimationLibraryTest, AMissingFileIsNamed) {
     std::string error;
-    EXPECT_EQ(AnimationLibrary::find("nowhere", error), nullptr);
+    EXPECT_EQ(library.find("nowhere", error), nullptr);
     EXPECT_NE(error.find("animations/nowhere.json: no such file"), std::string::npos) << error;
 }
 
-// A game's animation system reads from its own content folder while it lives and leaves
-// the one before it behind, so no folder outlives the game (or test) that set it.
-TEST_F(AnimationLibraryTest, AnAnimationSystemsFolderEndsWithIt) {
+// Each game's animation system reads from its own content folder, whatever another one
+// beside it reads.
+TEST_F(AnimationLibraryTest, EachAnimationSystemReadsItsOwnFolder) {
     write("mine", R"({ "states": { "a": {} } })");
-    const std::string before = AnimationLibrary::contentRoot();
     TempFolder other;
     std::filesystem::create_directories(other / "animations");
+    AnimationSystem here{content / ""};
+    AnimationSystem there{other / ""};
+    EXPECT_EQ(there.library().contentRoot(), other / "");
     std::string error;
-    {
-        AnimationSystem system{other / ""};
-        EXPECT_EQ(AnimationLibrary::contentRoot(), other / "");
-        EXPECT_EQ(AnimationLibrary::find("mine", error), nullptr);
-    }
-    EXPECT_EQ(AnimationLibrary::contentRoot(), before);
-    EXPECT_NE(AnimationLibrary::find("mine", error), nullptr) << error;
+    EXPECT_EQ(there.library().find("mine", error), nullptr);
+    EXPECT_NE(here.library().find("mine", error), nullptr) << error;
 }
 
-TEST_F(AnimationLibraryTest, ControllersAreReadOnceUntilTheRootIsSetAgain) {
+TEST_F(AnimationLibraryTest, ControllersAreReadOncePerLibrary) {
     write("once", R"({ "states": { "a": {} } })");
     std::string error;
-    auto first = AnimationLibrary::find("once", error);
+    auto first = library.find("once", error);
     ASSERT_NE(first, nullptr) << error;
     write("once", "not json any more");
-    EXPECT_EQ(AnimationLibrary::find("once", error), first);
+    EXPECT_EQ(library.find("once", error), first);
 
-    AnimationLibrary::setContentRoot(content / "");
-    EXPECT_EQ(AnimationLibrary::find("once", error), nullptr);
+    AnimationLibrary again{content / ""};
+    EXPECT_EQ(again.find("once", error), nullptr);
     EXPECT_NE(error.find("parse error"), std::string::npos) << error;
 }
 
@@ -188,12 +185,12 @@ TEST_F(AnimationLibraryTest, TheAnimatorsControllerFieldIsCheckedAtLoad) {
     const FieldInfo* field = typeInfo<Animator>().field("controller");
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(field->check);
-    EXPECT_EQ(field->check(std::string("good")), "");
-    EXPECT_EQ(field->check(std::string("")), "");  // an animator may have none
-    const std::string missing = field->check(std::string("nope"));
+    EXPECT_EQ(field->check(std::string("good"), content / ""), "");
+    EXPECT_EQ(field->check(std::string(""), content / ""), "");  // an animator may have none
+    const std::string missing = field->check(std::string("nope"), content / "");
     EXPECT_NE(missing.find("animation controller 'nope'"), std::string::npos) << missing;
     EXPECT_NE(missing.find("no such file"), std::string::npos) << missing;
-    const std::string broken = field->check(std::string("broken"));
+    const std::string broken = field->check(std::string("broken"), content / "");
     EXPECT_NE(broken.find("animation controller 'broken'"), std::string::npos) << broken;
     EXPECT_NE(broken.find("track 'spin': unknown property"), std::string::npos) << broken;
 }
@@ -203,23 +200,23 @@ TEST_F(AnimationLibraryTest, CheckAllGivesOneLinePerBadFile) {
     write("one", R"({ "states": { "a": { "loop": true } } })");
     write("two", R"({ "states": {} })");
     std::ofstream(content / "animations/notes.txt") << "not a controller";
-    EXPECT_EQ(AnimationLibrary::names(), (std::vector<std::string>{"fine", "one", "two"}));
-    const auto errors = AnimationLibrary::checkAll();
+    EXPECT_EQ(library.names(), (std::vector<std::string>{"fine", "one", "two"}));
+    const auto errors = library.checkAll();
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("one.json"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("two.json"), std::string::npos) << errors[1];
 }
 
 TEST_F(AnimationLibraryTest, TheShippedControllersAreSound) {
-    AnimationLibrary::setContentRoot(PLAYHOUSE_SOURCE_DIR "/content");
-    EXPECT_EQ(AnimationLibrary::checkAll(), std::vector<std::string>{});
+    AnimationLibrary shipped{PLAYHOUSE_SOURCE_DIR "/content"};
+    EXPECT_EQ(shipped.checkAll(), std::vector<std::string>{});
     std::string error;
-    auto lift = AnimationLibrary::find("lift", error);
+    auto lift = shipped.find("lift", error);
     ASSERT_NE(lift, nullptr) << error;
     EXPECT_EQ(lift->states[lift->defaultState].name, "idle");
     ASSERT_GE(lift->findState("lift"), 0);
     EXPECT_FALSE(lift->states[lift->findState("lift")].loop);
-    auto grid = AnimationLibrary::find("grid", error);
+    auto grid = shipped.find("grid", error);
     ASSERT_NE(grid, nullptr) << error;
     struct Scaling {
         const char* state;

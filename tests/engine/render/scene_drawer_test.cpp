@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                        o.transform().setLocalScale({0, 0, 1});
                    }},
         HiddenCase{"destroyed", true,
-                   [](GameObject& o, GameObject&, Drawable&) { engine::destroy(o); }}),
+                   [](GameObject& o, GameObject&, Drawable&) { o.runtime().destroy(o); }}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Red with a green child on it, then a blue sibling that overlaps both.

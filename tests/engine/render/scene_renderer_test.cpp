@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                        s.sprite.setShape({.kind = ShapeKind::Rect, .w = 2, .h = 2, .fill = kRed});
                    }},
         ChangeCase{"add", [](Stage& s) { s.rt.createObject("New"); }},
-        ChangeCase{"destroy", [](Stage& s) { engine::destroy(s.square); }},
+        ChangeCase{"destroy", [](Stage& s) { s.square.runtime().destroy(s.square); }},
         ChangeCase{"reorder",
                    [](Stage& s) { s.rt.findObject("Camera")->transform().setAsLastSibling(); }},
         ChangeCase{"busy_system", [](Stage& s) { s.busy.on = true; }},

@@ -90,7 +90,7 @@ TEST_F(ClickTest, BoundOperationsRunInTheListedOrderAndAFailureEndsOnlyItsCall) 
     clicked(gone, "gone");
     nextButton->onClick = {call(lamp, "B"), call(*next, "A"),   call(lamp, "Fail"),
                            call(gone, "A"), call(*next, "Who"), call(lamp, "A")};
-    destroy(gone);
+    rt.destroy(gone);
     frames(1);
     tap(screenOf({}));
     EXPECT_EQ(journal(), (Lines{"lamp:B", "next:A", "next:selected=next", "lamp:A"}));
@@ -109,7 +109,7 @@ TEST_F(ClickTest, APressSelectsTheButtonUntilAPressElsewhere) {
     press(screenOf({}));
     EXPECT_EQ(events.selected(), next);
     release();
-    EXPECT_EQ(selectedObjectName(), "next") << "the selection outlives the click";
+    EXPECT_EQ(selectedObjectName(rt), "next") << "the selection outlives the click";
 
     struct Step {
         const char* where;
@@ -120,7 +120,7 @@ TEST_F(ClickTest, APressSelectsTheButtonUntilAPressElsewhere) {
         ASSERT_EQ(events.selected(), next);
         tap(screenOf(step.at));
         EXPECT_EQ(events.selected(), nullptr) << step.where;
-        EXPECT_EQ(selectedObjectName(), "");
+        EXPECT_EQ(selectedObjectName(rt), "");
     }
 }
 
@@ -204,7 +204,7 @@ TEST_P(TwoFingers, EachClickSeesItsOwnButtonSelected) {
     for (const std::string& line : journal())
         if (line.find(":selected=") != std::string::npos) clicks.push_back(line);
     EXPECT_EQ(clicks, GetParam().clicks);
-    EXPECT_EQ(selectedObjectName(), GetParam().selectedAfter) << "the last press's button";
+    EXPECT_EQ(selectedObjectName(rt), GetParam().selectedAfter) << "the last press's button";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,9 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClickTest, ADestroyedSelectionIsNone) {
     tap(screenOf({}));
-    destroy(*next);
+    rt.destroy(*next);
     EXPECT_EQ(events.selected(), nullptr);
-    EXPECT_EQ(selectedObjectName(), "");
+    EXPECT_EQ(selectedObjectName(rt), "");
 }
 
 }  // namespace

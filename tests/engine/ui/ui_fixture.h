@@ -41,7 +41,7 @@ public:
     void drag(const PointerEvent& e) override {
         notePointer(label, "drag", e);
         if (failOnDrag) throw MissingReference("the seat is gone");
-        if (follow) transform().setPosition(screenToWorld(e.screen, 10));
+        if (follow) transform().setPosition(screenToWorld(runtime(), e.screen, 10));
     }
     void endDrag(const PointerEvent& e) override { notePointer(label, "end", e); }
 };
@@ -69,7 +69,7 @@ public:
 
     void A() { journal().push_back(label + ":A"); }
     void B() { journal().push_back(label + ":B"); }
-    void Who() { journal().push_back(label + ":selected=" + selectedObjectName()); }
+    void Who() { journal().push_back(label + ":selected=" + selectedObjectName(runtime())); }
     void Fail() { throw MissingReference("the door is gone"); }
     void Count() { ++count; }
 };
@@ -85,7 +85,7 @@ protected:
     ~UiTest() override { rt.removeSystem(events); }
 
     // With the stand-in camera a world unit is 72 pixels and the origin is at 640,360.
-    static Vec2 screenOf(Vec3 world) { return View::main().worldToScreen(world); }
+    Vec2 screenOf(Vec3 world) const { return View::main(rt).worldToScreen(world); }
 
     GameObject& object(const std::string& name, Vec3 at = {}, GameObject* parent = nullptr) {
         GameObject& o = rt.createObject(name, parent ? &parent->transform() : nullptr);

@@ -76,7 +76,9 @@ protected:
     void fingerUp(int pointer) { release(pointer); }
 
     // Sounds playing anywhere in the scene, one-shots included.
-    int voices() const { return AudioSystem::current()->engine().silentMixer()->activeVoices(); }
+    int voices() const {
+        return host_->runtime().system<AudioSystem>()->engine().silentMixer()->activeVoices();
+    }
     std::vector<std::string> lines(LogLevel level) const {
         std::vector<std::string> out;
         for (const auto& line : host_->log().lines())

@@ -95,6 +95,7 @@ protected:
     void stopGame() { game_.reset(); }
 
     GameHost& host() { return game_->host; }
+    double gameTime() { return host().runtime().time().now; }
     game::PlayState& play() { return host().runtime().state<game::PlayState>(); }
     // What the rest of the game asks of the ad manager that started last.
     void ask(void (game::AdManagerCalls::*operation)()) {

@@ -53,8 +53,8 @@ protected:
         std::vector<std::string> found;
         for (float y = rect.y; y <= rect.y + rect.h; y += step)
             for (float x = rect.x; x <= rect.x + rect.w; x += step) {
-                GameObject* holder =
-                    handlerUp<Button>(topmostAt(host().runtime(), worldAt({x, y})));
+                GameObject* holder = handlerUp<Button>(
+                    topmostAt(host().runtime(), worldAt(host().runtime(), {x, y})));
                 const Button* button = holder ? findHandler<Button>(*holder) : nullptr;
                 if (button && button->clickable() &&
                     std::find(found.begin(), found.end(), holder->name()) == found.end())

@@ -26,13 +26,13 @@ protected:
     }
     // The thing a press at a screen point would drag, if any.
     GameObject* draggedAt(Vec2 screen) {
-        const Vec3 world = screenToWorld(screen, 100);
+        const Vec3 world = screenToWorld(host().runtime(), screen, 100);
         return handlerUp<DragHandler>(topmostAt(host().runtime(), {world.x, world.y}));
     }
     // Whether the thing or one of its parts takes a press at a screen point, whatever
     // lies over it.
     static bool touches(const GameObject& thing, Vec2 screen) {
-        const Vec3 world = screenToWorld(screen, 100);
+        const Vec3 world = screenToWorld(thing.runtime(), screen, 100);
         if (takesPointerAt(thing, {world.x, world.y})) return true;
         for (const Transform* part : thing.transform().children())
             if (part->gameObject().activeInHierarchy() && touches(part->gameObject(), screen))

@@ -157,7 +157,7 @@ TEST_F(Arrival, TheArrivingCharacterCanBeDraggedOnlyFromEightSeconds) {
     until(8.1);
     dragBy("girl3", {60, 0});
     const Vec3 dropped = find("girl3").transform().position();
-    EXPECT_NEAR(dropped.x - placed.x, 60 / View::main().pixelsPerUnit(), 1e-4);
+    EXPECT_NEAR(dropped.x - placed.x, 60 / View::main(rt).pixelsPerUnit(), 1e-4);
     EXPECT_NEAR(dropped.y, placed.y, 1e-4);
 }
 

@@ -28,8 +28,8 @@ Rect onScreen(const BoxCollider2D& box) {
     const Vec3 scale = t.lossyScale();
     const Vec3 centre = t.position() + Vec3{box.offset().x * scale.x, box.offset().y * scale.y, 0};
     const Vec3 half{box.size().x * scale.x / 2, box.size().y * scale.y / 2, 0};
-    const Vec2 a = View::main().worldToScreen(centre - half);
-    const Vec2 b = View::main().worldToScreen(centre + half);
+    const Vec2 a = View::main(box.gameObject().runtime()).worldToScreen(centre - half);
+    const Vec2 b = View::main(box.gameObject().runtime()).worldToScreen(centre + half);
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 

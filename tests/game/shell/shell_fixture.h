@@ -44,7 +44,7 @@ public:
     static constexpr const char* kTypeName = "Character";
     void holdDragging(bool held) override { setEnabled(!held); }
     void drag(const PointerEvent& e) override {
-        transform().setPosition(screenToWorld(e.screen, 100));
+        transform().setPosition(screenToWorld(runtime(), e.screen, 100));
     }
 };
 
@@ -77,9 +77,8 @@ protected:
         game::registerShellTypes();
         journal().clear();
         content.writeText("animations/lift.json", kLiftController);
-        Services::install(&services);
+        services = {.screen = &screen, .links = &links, .settings = &settings};
     }
-    ~ShellTest() override { Services::install(nullptr); }
 
     // Registers a scene; `build` makes its objects with object() and the helpers below.
     void defineScene(const std::string& name, std::function<void()> build) {
@@ -127,7 +126,7 @@ protected:
     Screen screen;
     RecordingLinkOpener links;
     Settings settings;
-    Services services{.screen = &screen, .links = &links, .settings = &settings};
+    Services& services = rt.state<Services>();  // the run's
 };
 
 }  // namespace shelltest

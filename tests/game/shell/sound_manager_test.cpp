@@ -132,7 +132,7 @@ TEST_F(Sound, TheFirstManagerStaysAcrossLoadsAndLaterCopiesRemoveThemselves) {
 TEST_F(Sound, ALaterSceneCopyBecomesTheInstanceOnceTheFirstIsGone) {
     load("Home");
     frames(1);
-    destroy(game::SoundManager::instance(rt)->gameObject());
+    rt.destroy(game::SoundManager::instance(rt)->gameObject());
     frames(1);
     load("Park");
     frames(2);

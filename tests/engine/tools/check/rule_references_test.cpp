@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,11 +102,17 @@ const Case kCases[] = {
 
 class RuleReferences : public ::testing::TestWithParam<Case> {};
 
-using Check = std::vector<ContentIssue> (*)(const SceneDef&, const std::string&);
+using Check = std::function<std::vector<ContentIssue>(const SceneDef&, const std::string&,
+                                                      AnimationLibrary&)>;
+
+std::vector<ContentIssue> empties(const SceneDef& scene, const std::string& file,
+                                  AnimationLibrary&) {
+    return emptyRuleReferences(scene, file);
+}
 
 // The check's issues in a scene of these objects, with the controller "lamp" (states
 // "open" and "closed") beside it.
-std::vector<std::string> issuesIn(const std::string& objects, Check check = emptyRuleReferences) {
+std::vector<std::string> issuesIn(const std::string& objects, const Check& check = empties) {
     registerEngineTypes();
     registerType<Lamp>();
     testkit::TempDir root;
@@ -115,13 +122,14 @@ std::vector<std::string> issuesIn(const std::string& objects, Check check = empt
     testkit::writeText(root / "animations/lamp.json", R"({ "states": {
         "open": { "tracks": { "scale": [[0, 1]] } },
         "closed": { "tracks": { "scale": [[0, 1]] } } } })");
-    const AnimationRoot animations(root.path().string());
+    AnimationLibrary animations(root.path().string());
     SceneLibrary library(root.path().string());
     ContentReport report = library.check("Stage");
     EXPECT_TRUE(report.ok()) << report.errorText();
     std::vector<std::string> out;
     if (auto scene = library.definitions("Stage", report))
-        for (const ContentIssue& issue : check(*scene, "Stage.json")) out.push_back(issue.text());
+        for (const ContentIssue& issue : check(*scene, "Stage.json", animations))
+            out.push_back(issue.text());
     return out;
 }
 

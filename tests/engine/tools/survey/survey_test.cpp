@@ -68,9 +68,9 @@ public:
 
 // The first object with component T whose box holds the world point, or nullptr.
 template <class T>
-GameObject* boxAt(Vec2 world) {
+GameObject* boxAt(const Runtime& runtime, Vec2 world) {
     GameObject* found = nullptr;
-    Runtime::current()->forEachObject([&](GameObject& o) {
+    runtime.forEachObject([&](GameObject& o) {
         const auto* box = o.findComponent<BoxCollider2D>();
         if (!found && o.activeInHierarchy() && o.findComponent<T>() && box &&
             colliderContains(*box, world))
@@ -87,7 +87,7 @@ public:
     void beginDrag(const PointerEvent&) override {}
     void drag(const PointerEvent& e) override {
         this->transform().setParent(&static_cast<Derived*>(this)->home->transform());
-        this->transform().setPosition(screenToWorld(e.screen, 10));
+        this->transform().setPosition(screenToWorld(this->runtime(), e.screen, 10));
     }
     void endDrag(const PointerEvent& e) override {
         if (GameObject* on = static_cast<Derived*>(this)->takenBy(worldAt(e.screen))) {
@@ -97,7 +97,7 @@ public:
     }
 
 private:
-    static Vec2 worldAt(Vec2 screen) { return screenToWorld(screen, 10).xy(); }
+    Vec2 worldAt(Vec2 screen) const { return screenToWorld(this->runtime(), screen, 10).xy(); }
 };
 
 class SurveyToy : public Carried<SurveyToy> {
@@ -106,7 +106,7 @@ public:
     static void describe(TypeBuilder<SurveyToy>& t) { t.field("home", &SurveyToy::home); }
     Ref<GameObject> home;
     GameObject* takenBy(Vec2 world) const {
-        GameObject* seat = boxAt<SurveySeat>(world);
+        GameObject* seat = boxAt<SurveySeat>(runtime(), world);
         return seat && seat->getComponent<SurveySeat>().accepts ? seat : nullptr;
     }
 };
@@ -119,7 +119,9 @@ public:
     }
     Ref<GameObject> home;
     bool misses = false;
-    GameObject* takenBy(Vec2 world) const { return misses ? nullptr : boxAt<SurveyHand>(world); }
+    GameObject* takenBy(Vec2 world) const {
+        return misses ? nullptr : boxAt<SurveyHand>(runtime(), world);
+    }
 };
 
 void openHands(const Transform& t, std::vector<GameObject*>& out) {
