@@ -54,6 +54,7 @@ protected:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class ObjectLifetimes;
 
     void refreshLive();  // re-evaluates isActiveAndEnabled and notifies on a change
 

@@ -56,6 +56,8 @@ public:
 private:
     friend class Transform;
     friend class Runtime;
+    friend class ObjectLifetimes;
+    friend class SceneSet;
     friend class Registry;
 
     void hierarchyChanged();  // parent or active flag changed: refresh cached activity below

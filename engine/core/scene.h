@@ -24,6 +24,8 @@ private:
     friend class GameObject;
     friend class Transform;
     friend class Runtime;
+    friend class ObjectLifetimes;
+    friend class SceneSet;
     void addRoot(GameObject* root) { roots_.push_back(root); }
     void removeRoot(GameObject* root) {
         roots_.erase(

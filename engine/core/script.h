@@ -55,6 +55,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class FrameLoop;
     bool started_ = false;
 };
 

@@ -28,6 +28,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class FrameLoop;
     Runtime* runtime_ = nullptr;
 };
 

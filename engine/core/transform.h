@@ -75,6 +75,8 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class ObjectLifetimes;
+    friend class SceneSet;
     void markDirty();
     void updateWorld() const {
         if (dirty_) computeWorld();
