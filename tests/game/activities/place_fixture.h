@@ -92,7 +92,7 @@ private:
     void step() override { host_->frame(1.0 / 60); }
     PointerDriver& pointers() override { return *parts_->hooks.pointers; }
     void start(const std::string& root, const std::string& scene) {
-        parts_.reset();  // one runtime at a time: a second scene replaces the first run
+        parts_.reset();  // a second scene replaces the first run
         host_.reset();
         host_ = std::make_unique<GameHost>(HostOptions{
             .contentRoot = root, .dataDir = folder_.data().string(), .settings = false});
