@@ -11,8 +11,8 @@ GameObject::GameObject(Runtime& runtime, ObjectId id, std::string name, Scene* s
     : runtime_(&runtime), id_(id), name_(std::move(name)), scene_(scene) {}
 
 GameObject::~GameObject() {
-    // A component held elsewhere (class data) outlives its object and still reaches its
-    // runtime; the runtime cuts it off when it ends itself.
+    // A component held elsewhere for a while (a handler still running on it) outlives its
+    // object and still reaches its runtime; the runtime cuts it off when it ends itself.
     for (auto& c : components_)
         if (c.use_count() > 1) runtime_->outlived(c);
 }
