@@ -34,6 +34,7 @@ protected:
         scenes.scenes["Test"] = std::move(build);
         ASSERT_TRUE(rt.loadNow("Test"));
     }
+    using RuntimeTest::step;  // one frame of 1/60 s, beside frames of a length of the test's
     void step(double dt, int count = 1) {
         for (int i = 0; i < count; ++i) rt.frame(dt);
     }
