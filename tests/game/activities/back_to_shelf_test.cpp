@@ -9,7 +9,7 @@
 
 #include "drag_room.h"
 
-namespace activitytest {
+namespace activitytest::shelf {
 namespace {
 
 using game::BackToShelf;
@@ -158,4 +158,4 @@ TEST_F(Shelf, KnockedOffItsSpotItGoesHomeToo) {
 }
 
 }  // namespace
-}  // namespace activitytest
+}  // namespace activitytest::shelf

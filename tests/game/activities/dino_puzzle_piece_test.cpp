@@ -9,7 +9,7 @@
 #include "drag_room.h"
 #include "engine/render/drawable.h"
 
-namespace activitytest {
+namespace activitytest::dino {
 namespace {
 
 constexpr float kFloorTop = -450;
@@ -285,4 +285,4 @@ TEST_F(Puzzle, AnUnboundLightEndsThatSnapAtItsStep) {
 }
 
 }  // namespace
-}  // namespace activitytest
+}  // namespace activitytest::dino

@@ -10,7 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/particles.h"
 
-namespace activitytest {
+namespace activitytest::garden {
 namespace {
 
 const std::array<std::string, 6> kVegetables = {"apple",  "carrat",   "turnip",
@@ -255,4 +255,4 @@ TEST_F(Garden, AShortListEndsThatPlantingAtTheMissingElement) {
 }
 
 }  // namespace
-}  // namespace activitytest
+}  // namespace activitytest::garden

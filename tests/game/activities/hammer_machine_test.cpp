@@ -9,7 +9,7 @@
 #include "engine/render/drawable.h"
 #include "engine/ui/event_system.h"
 
-namespace activitytest {
+namespace activitytest::hammer {
 namespace {
 
 json button(const std::string& name, Vec2 at, bool shown = true) {
@@ -195,4 +195,4 @@ TEST_F(PlayArea, NothingSelectedChangesNothing) {
 }
 
 }  // namespace
-}  // namespace activitytest
+}  // namespace activitytest::hammer

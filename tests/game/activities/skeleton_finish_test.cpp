@@ -12,7 +12,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/particles.h"
 
-namespace activitytest {
+namespace activitytest::skeleton {
 namespace {
 
 constexpr float kFloorTop = -300;
@@ -111,4 +111,4 @@ TEST_F(SkeletonFinish, WithoutAPayoffTheBonesStillFillTheirOutlinesQuietly) {
 }
 
 }  // namespace
-}  // namespace activitytest
+}  // namespace activitytest::skeleton

@@ -13,7 +13,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/drawable.h"
 
-namespace activitytest {
+namespace activitytest::wiggle {
 namespace {
 
 constexpr float kFloorTop = -300;
@@ -115,4 +115,4 @@ TEST_F(Piece, ADragStillPutsTheBoneInItsOutlineWithoutAWiggle) {
 }
 
 }  // namespace
-}  // namespace activitytest
+}  // namespace activitytest::wiggle

@@ -10,7 +10,7 @@
 #include "dress_up_room.h"
 #include "game/activities/place_fixture.h"
 
-namespace gametest {
+namespace gametest::panels {
 namespace {
 
 // The six panels, then the lists in the field order of the script; `seated` may be short.
@@ -89,4 +89,4 @@ TEST_F(DressUpPanelsTest, AShortListStopsThePressAtItsFirstMissingElement) {
 }
 
 }  // namespace
-}  // namespace gametest
+}  // namespace gametest::panels

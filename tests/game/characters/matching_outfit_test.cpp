@@ -9,7 +9,7 @@
 #include "dress_up_room.h"
 #include "game/activities/place_fixture.h"
 
-namespace gametest {
+namespace gametest::outfit {
 namespace {
 
 // The lists in the field order of the script, each named after its field; `pantsSeated`
@@ -86,4 +86,4 @@ TEST_F(MatchingOutfitTest, AShortListStopsThePressAtItsFirstMissingElement) {
 }
 
 }  // namespace
-}  // namespace gametest
+}  // namespace gametest::outfit
