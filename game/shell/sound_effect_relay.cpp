@@ -12,15 +12,15 @@ void SoundEffectRelay::describe(engine::TypeBuilder<SoundEffectRelay>& t) {
 }
 
 void SoundEffectRelay::PlayItemClickSound() {
-    if (SoundManager* manager = SoundManager::instance(runtime())) manager->PlayItemClickSound();
+    if (SoundManager* manager = SoundManager::ofRun(runtime())) manager->PlayItemClickSound();
 }
 
 void SoundEffectRelay::PlaySwipeSound() {
-    if (SoundManager* manager = SoundManager::instance(runtime())) manager->PlaySwipeSound();
+    if (SoundManager* manager = SoundManager::ofRun(runtime())) manager->PlaySwipeSound();
 }
 
 void SoundEffectRelay::PlayClickSound() {
-    if (SoundManager* manager = SoundManager::instance(runtime())) manager->PlayClickSound();
+    if (SoundManager* manager = SoundManager::ofRun(runtime())) manager->PlayClickSound();
 }
 
 }  // namespace game

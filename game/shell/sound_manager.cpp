@@ -22,7 +22,7 @@ void SoundManager::describe(engine::TypeBuilder<SoundManager>& t) {
     t.operation("PlaylevelCompleteSound", &SoundManager::PlaylevelCompleteSound);
 }
 
-SoundManager* SoundManager::instance(engine::Runtime& runtime) {
+SoundManager* SoundManager::ofRun(engine::Runtime& runtime) {
     const engine::Ref<SoundManager>& surviving = runtime.state<PlayState>().soundManager;
     if (!surviving.alive())
         if (SoundManager* found = runtime.findObjectOfType<SoundManager>()) found->becomeInstance();

@@ -26,7 +26,7 @@ public:
     // The run's surviving manager (PlayState::soundManager); when there is none yet, the
     // first one in the loaded scene becomes it and is kept across loads. nullptr when
     // there is none at all.
-    static SoundManager* instance(engine::Runtime& runtime);
+    static SoundManager* ofRun(engine::Runtime& runtime);
 
     // Scene content cannot bind these yet: bound operations take no value.
     void SetBackgroundMusicVolume(float value);

@@ -110,7 +110,7 @@ TEST_F(Sound, ACueInALaterScenePlaysOnTheSurvivingManager) {
 TEST_F(Sound, TheFirstManagerStaysAcrossLoadsAndLaterCopiesRemoveThemselves) {
     load("Home");
     frames(2);
-    game::SoundManager* first = game::SoundManager::instance(rt);
+    game::SoundManager* first = game::SoundManager::ofRun(rt);
     ASSERT_NE(first, nullptr);
     const ObjectId kept = first->gameObject().id();
     EXPECT_NEAR(level(), kMusic, 1e-4);
@@ -120,7 +120,7 @@ TEST_F(Sound, TheFirstManagerStaysAcrossLoadsAndLaterCopiesRemoveThemselves) {
         load(next);
         frames(2);
         EXPECT_EQ(managers(), 1);
-        EXPECT_EQ(game::SoundManager::instance(rt), first);
+        EXPECT_EQ(game::SoundManager::ofRun(rt), first);
         EXPECT_EQ(first->gameObject().id(), kept);
         EXPECT_TRUE(first->Background->isPlaying());
         EXPECT_EQ(voices(), 1) << "the music neither restarts nor doubles";
@@ -132,24 +132,24 @@ TEST_F(Sound, TheFirstManagerStaysAcrossLoadsAndLaterCopiesRemoveThemselves) {
 TEST_F(Sound, ALaterSceneCopyBecomesTheInstanceOnceTheFirstIsGone) {
     load("Home");
     frames(1);
-    rt.destroy(game::SoundManager::instance(rt)->gameObject());
+    rt.destroy(game::SoundManager::ofRun(rt)->gameObject());
     frames(1);
     load("Park");
     frames(2);
-    game::SoundManager* second = game::SoundManager::instance(rt);
+    game::SoundManager* second = game::SoundManager::ofRun(rt);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->gameObject().scene(), &rt.keptScene());
     EXPECT_NEAR(level(), kOtherMusic, 1e-4);
     load("Home");
     frames(2);
-    EXPECT_EQ(game::SoundManager::instance(rt), second);
+    EXPECT_EQ(game::SoundManager::ofRun(rt), second);
     EXPECT_EQ(managers(), 1);
 }
 
 TEST_F(Sound, WithNoManagerInTheSceneTheInstanceIsEmpty) {
     load("Empty");
     frames(1);
-    EXPECT_EQ(game::SoundManager::instance(rt), nullptr);
+    EXPECT_EQ(game::SoundManager::ofRun(rt), nullptr);
 }
 
 class Effects : public Sound, public ::testing::WithParamInterface<Effect> {};
@@ -177,16 +177,16 @@ INSTANTIATE_TEST_SUITE_P(Table, Effects, ::testing::ValuesIn(kEffects),
 TEST_F(Sound, EffectsPlayOverTheMusicWithoutStoppingIt) {
     load("Home");
     frames(1);
-    game::SoundManager::instance(rt)->PlayEatSound();
+    game::SoundManager::ofRun(rt)->PlayEatSound();
     frames(1);
     EXPECT_NEAR(level(), kMusic + kEffects[0].level, 1e-4);
-    EXPECT_TRUE(game::SoundManager::instance(rt)->Background->isPlaying());
+    EXPECT_TRUE(game::SoundManager::ofRun(rt)->Background->isPlaying());
 }
 
 TEST_F(Sound, VolumeAndPitchChangeOnlyTheBackgroundSource) {
     load("Effects");
     frames(1);
-    game::SoundManager& manager = *game::SoundManager::instance(rt);
+    game::SoundManager& manager = *game::SoundManager::ofRun(rt);
     manager.SetBackgroundMusicVolume(0);
     manager.SetBackgroundMusicPitch(1.5f);
     EXPECT_EQ(find("Sound/Music").getComponent<AudioSource>().volume(), 0);
