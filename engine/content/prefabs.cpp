@@ -575,7 +575,7 @@ void PrefabExpander::applySet(json& entry, const Place& at) {
         const json keys = json::array({"set", key});
         const auto slash = key.rfind('/');
         const std::string objectPath = slash == std::string::npos ? "" : key.substr(0, slash);
-        const std::string spec = slash == std::string::npos ? key : key.substr(slash + 1);
+        const std::string leaf = slash == std::string::npos ? key : key.substr(slash + 1);
         auto bad = [&](const std::string& component, const std::string& field,
                        const std::string& message) {
             faultIn(at, entry, keys,
@@ -603,21 +603,21 @@ void PrefabExpander::applySet(json& entry, const Place& at) {
             bad("", "", "no object \"" + excerpt(walked) + "\" below \"" + excerpt(at.name) + "\"");
             continue;
         }
-        const auto dot = spec.find('.');
+        const auto dot = leaf.find('.');
         if (dot == std::string::npos) {
-            if (std::find(std::begin(kSettableKeys), std::end(kSettableKeys), spec) ==
+            if (std::find(std::begin(kSettableKeys), std::end(kSettableKeys), leaf) ==
                 std::end(kSettableKeys)) {
-                bad("", spec,
+                bad("", leaf,
                     "expected active, position, rotation, scale, tag or Type.field after the "
                     "object's path");
                 continue;
             }
-            (*target)[spec] = std::move(value);
-            noteOverride(*target, spec, setSite, key);
+            (*target)[leaf] = std::move(value);
+            noteOverride(*target, leaf, setSite, key);
             continue;
         }
-        std::string type = spec.substr(0, dot);
-        const std::string field = spec.substr(dot + 1);
+        std::string type = leaf.substr(0, dot);
+        const std::string field = leaf.substr(dot + 1);
         std::size_t nth = 0;
         if (const auto open = type.find('['); open != std::string::npos) {
             const std::string index = type.substr(open + 1);
