@@ -46,7 +46,8 @@ public:
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
 
-    AnimationLibrary& library() { return library_; }
+    // The controllers this system reads, from its own content folder.
+    AnimationLibrary& controllers() { return library_; }
 
     void advance(double dt) override;
     bool busy() const override;

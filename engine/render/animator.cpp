@@ -44,7 +44,7 @@ const AnimationController* Animator::bind() {
     play_.begun = false;
     if (controller.empty()) return nullptr;
     std::string error;
-    play_.controller = system->library().find(controller, error);
+    play_.controller = system->controllers().find(controller, error);
     if (!play_.controller) {
         logError(owner() + ": animation controller '" + controller + "': " + error);
         return nullptr;

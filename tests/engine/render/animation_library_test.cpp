@@ -160,10 +160,10 @@ TEST_F(AnimationLibraryTest, EachAnimationSystemReadsItsOwnFolder) {
     std::filesystem::create_directories(other / "animations");
     AnimationSystem here{content / ""};
     AnimationSystem there{other / ""};
-    EXPECT_EQ(there.library().contentRoot(), other / "");
+    EXPECT_EQ(there.controllers().contentRoot(), other / "");
     std::string error;
-    EXPECT_EQ(there.library().find("mine", error), nullptr);
-    EXPECT_NE(here.library().find("mine", error), nullptr) << error;
+    EXPECT_EQ(there.controllers().find("mine", error), nullptr);
+    EXPECT_NE(here.controllers().find("mine", error), nullptr) << error;
 }
 
 TEST_F(AnimationLibraryTest, ControllersAreReadOncePerLibrary) {
