@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -36,7 +37,14 @@ public:
             if (line.level == level) out.push_back(line.text);
         return out;
     }
+    int count(LogLevel level) const { return static_cast<int>(at(level).size()); }
+    // Whether a line is exactly `text`; mentions: whether any line holds `part`.
     bool contains(const std::string& text) const { return sink_->contains(text); }
+    bool mentions(std::string_view part) const {
+        for (const std::string& line : sink_->texts())
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
     std::vector<std::string> missingReferences() const {
         return testkit::missingReferences(*sink_);
     }

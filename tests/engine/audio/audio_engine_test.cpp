@@ -13,6 +13,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/silent_device.h"
 #include "engine/core/log.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -24,20 +25,7 @@ std::shared_ptr<const Clip> constantClip(double seconds, float value = 0.1f) {
         Clip{"constant", std::vector<float>(static_cast<std::size_t>(seconds * kMixRate), value)});
 }
 
-// Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() { Log::add(sink_); }
-    ~LogCapture() { Log::remove(sink_); }
-    bool mentions(std::string_view part) const {
-        for (const std::string& line : sink_->texts())
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-private:
-    std::shared_ptr<MemorySink> sink_ = std::make_shared<MemorySink>();
-};
+using testkit::LogCapture;
 
 class SilentAudio : public ::testing::Test {
 protected:

@@ -59,7 +59,7 @@ TEST(SavePng, ReportsAFolderThatDoesNotExist) {
     OffscreenTarget target{16, 16};
     EXPECT_FALSE(savePng(target.renderer(), folder / "missing/frame.png"));
     EXPECT_EQ(log.count(LogLevel::Error), 1);
-    EXPECT_TRUE(log.contains("frame.png"));
+    EXPECT_TRUE(log.mentions("frame.png"));
 }
 
 TEST(SavePng, ReportsAMissingRenderer) {

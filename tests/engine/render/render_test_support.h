@@ -17,6 +17,7 @@
 #include "engine/core/math.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/shape.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 
@@ -73,30 +74,7 @@ inline PixelBounds drawnBounds(const OffscreenTarget& target, Color background) 
     return b;
 }
 
-// Routes the log into memory for the life of a test.
-class LogCapture {
-public:
-    LogCapture() { Log::add(sink_); }
-    ~LogCapture() { Log::remove(sink_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    int count(LogLevel level) const {
-        int n = 0;
-        for (const auto& line : sink_->lines()) n += line.level == level ? 1 : 0;
-        return n;
-    }
-    // Whether any line holds `text`.
-    bool contains(std::string_view text) const {
-        for (const auto& line : sink_->texts()) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    std::shared_ptr<MemorySink> sink_ = std::make_shared<MemorySink>();
-};
+using testkit::LogCapture;
 
 // A folder of its own for each test, removed afterwards.
 class TempFolder {

@@ -168,7 +168,7 @@ TEST(TextWithoutFont, DrawsNothingAndWarnsOnce) {
     EXPECT_TRUE(cache.fontPath().empty());
     EXPECT_TRUE(drawnBounds(target, kWhite).empty());
     EXPECT_EQ(log.count(LogLevel::Warning), 1);
-    EXPECT_TRUE(log.contains("no/such/font.ttf"));
+    EXPECT_TRUE(log.mentions("no/such/font.ttf"));
 }
 
 // Sets PLAYHOUSE_FONT for one test and puts back what was there.

@@ -105,7 +105,7 @@ TEST(MissingPicture, DrawsNothingAndWarnsOnce) {
     for (int i = 0; i < 3; ++i) painter.draw(missing, {.at = {32, 32}});
     EXPECT_TRUE(drawnBounds(target, kWhite).empty());
     EXPECT_EQ(log.count(LogLevel::Warning), 1);
-    EXPECT_TRUE(log.contains("no-such.png"));
+    EXPECT_TRUE(log.mentions("no-such.png"));
 }
 
 }  // namespace
