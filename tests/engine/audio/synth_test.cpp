@@ -20,6 +20,25 @@ float peak(const std::vector<float>& samples, std::size_t begin = 0, std::size_t
     return loudest;
 }
 
+// How sharply a looped wave bends where its end runs into its start (at the last sample
+// and at the first), and the sharpest bend inside it: a seamless loop bends no more at the
+// join than anywhere inside.
+struct LoopBends {
+    float intoStart = 0, atStart = 0, inside = 0;
+};
+LoopBends loopBends(const std::vector<float>& s) {
+    const auto bend = [](float before, float at, float after) {
+        return std::fabs(after - 2 * at + before);
+    };
+    LoopBends b;
+    for (std::size_t i = 1; i + 1 < s.size(); ++i)
+        b.inside = std::max(b.inside, bend(s[i - 1], s[i], s[i + 1]));
+    const std::size_t n = s.size();
+    b.intoStart = bend(s[n - 2], s[n - 1], s[0]);
+    b.atStart = bend(s[n - 1], s[0], s[1]);
+    return b;
+}
+
 // What the mixer hears: a score rendered for one pass, or the samples.
 std::vector<float> samplesOf(const Clip& clip) {
     return clip.score ? clip.score->render() : clip.samples;
@@ -128,16 +147,10 @@ TEST(Synth, NoiseSoundsAreTheSameEveryTime) {
 // anywhere inside the tune: a tail cut at the end would jump.
 TEST(Synth, TheTuneLoopsWithoutASeam) {
     const std::vector<float> s = samplesOf(*synthesize("tune").clip);
-    const auto bend = [](float before, float at, float after) {
-        return std::fabs(after - 2 * at + before);
-    };
-    float sharpest = 0;
-    for (std::size_t i = 1; i + 1 < s.size(); ++i)
-        sharpest = std::max(sharpest, bend(s[i - 1], s[i], s[i + 1]));
-    const std::size_t n = s.size();
-    EXPECT_LE(bend(s[n - 2], s[n - 1], s[0]), sharpest);
-    EXPECT_LE(bend(s[n - 1], s[0], s[1]), sharpest);
-    EXPECT_GT(peak(s, n - kMixRate / 2), 0.01f);  // still sounding into the loop point
+    const LoopBends bends = loopBends(s);
+    EXPECT_LE(bends.intoStart, bends.inside);
+    EXPECT_LE(bends.atStart, bends.inside);
+    EXPECT_GT(peak(s, s.size() - kMixRate / 2), 0.01f);  // still sounding into the loop point
 }
 
 // The disc player's tunes: short loops kept as notes (the samples of four would be
@@ -154,15 +167,9 @@ TEST(Synth, EachDiscPlaysAShortSeamlessLoopOfItsOwn) {
         const std::vector<float> s = samplesOf(*disc.clip);
         EXPECT_GT(peak(s), 0.2f) << name;
         EXPECT_LE(peak(s), 0.8f) << name;
-        const auto bend = [](float before, float at, float after) {
-            return std::fabs(after - 2 * at + before);
-        };
-        float sharpest = 0;
-        for (std::size_t i = 1; i + 1 < s.size(); ++i)
-            sharpest = std::max(sharpest, bend(s[i - 1], s[i], s[i + 1]));
-        const std::size_t n = s.size();
-        EXPECT_LE(bend(s[n - 2], s[n - 1], s[0]), sharpest) << name;
-        EXPECT_LE(bend(s[n - 1], s[0], s[1]), sharpest) << name;
+        const LoopBends bends = loopBends(s);
+        EXPECT_LE(bends.intoStart, bends.inside) << name;
+        EXPECT_LE(bends.atStart, bends.inside) << name;
         // The loudest pitch of each tenth of the first second: the tune's outline.
         std::vector<int> melody;
         for (int at = 0; at < 10; ++at)
