@@ -81,6 +81,8 @@ void PhysicsState::applySettings(Rigidbody2D& rb) {
     b.freezeY = has(c, Constraints::FreezeY);
     b.freezeRotation = has(c, Constraints::FreezeRotation);
     anyFrozen_ = anyFrozen_ || b.frozen();
+    const bool still = b.freezeX && b.freezeY && b.freezeRotation;
+    body->GetUserData().pointer = still ? kHeldStill : 0;
     // Box2D fixes rotation itself and keeps the contacts; x and y are held around each step.
     body->SetFixedRotation(b.freezeRotation);
     body->SetGravityScale(b.freezeY ? 0.0f : rb.gravityScale_);

@@ -27,6 +27,13 @@ inline ColliderId colliderIdOf(b2Fixture* fixture) {
     return fixture->GetUserData().pointer;
 }
 
+// A dynamic body held still on every axis says so in its user data.
+constexpr std::uintptr_t kHeldStill = 1;
+// Whether the solver can move the body: a body held still is put back after each step.
+inline bool movable(b2Body* body) {
+    return body->GetType() == b2_dynamicBody && body->GetUserData().pointer != kHeldStill;
+}
+
 // Notes the pairs that begin touching; scripts hear of them after the step, once the
 // world is unlocked. Box2D ends a body's contacts when its type changes or a fixture is
 // made again; the bridge does that while carrying, and the touches it ends are carried
@@ -47,6 +54,14 @@ public:
     }
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    // Two bodies that cannot move have nothing to solve: what the solver pushed would only
+    // be put back. Their touch lives on and is reported as ever; the pair no longer ties
+    // their islands together, so a seated row costs no more than it would static.
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        if (!movable(contact->GetFixtureA()->GetBody()) &&
+            !movable(contact->GetFixtureB()->GetBody()))
+            contact->SetEnabled(false);
+    }
     const std::vector<Pair>& pairs() const { return pairs_; }
     void clear() { pairs_.clear(); }
 

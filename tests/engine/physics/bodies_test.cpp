@@ -32,6 +32,29 @@ TEST_F(PhysicsTest, FrozenInAllAxesABodyStaysPutAndKeepsItsContacts) {
     EXPECT_EQ(touches("dropper").others, Names{"still"});
 }
 
+// A seated row: neither of two frozen bodies is pushed, even asleep their touch lives on,
+// and the one given an axis back is pushed out along it.
+TEST_F(PhysicsTest, FrozenBodiesThatOverlapKeepTheirTouchAndPartWhenOneIsFreed) {
+    load([&] {
+        box("left", {0, 2}, {1, 1}, Dynamic);
+        box("right", {0.9f, 2}, {1, 1}, Dynamic);  // a tenth into the left one
+    });
+    body("left").setConstraints(Constraints::FreezeAll);
+    body("right").setConstraints(Constraints::FreezeAll);
+    steps(120);  // past the half second after which resting bodies sleep
+    EXPECT_EQ(transform("left").position(), (Vec3{0, 2, 0}));
+    EXPECT_EQ(transform("right").position(), (Vec3{0.9f, 2, 0}));
+    EXPECT_EQ(touches("left").others, Names{"right"});
+    EXPECT_EQ(touches("right").others, Names{"left"});
+
+    body("right").setConstraints(Constraints::FreezeY | Constraints::FreezeRotation);
+    steps(30);
+    EXPECT_EQ(transform("left").position(), (Vec3{0, 2, 0}));
+    EXPECT_GT(transform("right").position().x, 0.95f) << "pushed out of the frozen one";
+    EXPECT_EQ(transform("right").position().y, 2);
+    EXPECT_EQ(touches("right").others, Names{"left"}) << "one touch throughout";
+}
+
 TEST_F(PhysicsTest, EachConstraintSettingReplacesThePreviousOne) {
     using C = Constraints;
     struct Case {
