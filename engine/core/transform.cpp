@@ -156,7 +156,17 @@ void Transform::setPose(Vec3 world, float worldDegrees) {
         localPosition_ = world;
         localRotation_ = worldDegrees;
     }
-    markDirty();
+    if (dirty_) {
+        moved_ = true;
+        return;
+    }
+    // A clean transform keeps its scale, and its world pose is the one given: only the
+    // subtree below derives again. The physics bridge writes every moving body so.
+    worldPosition_ = world;
+    worldRotation_ = worldDegrees;
+    moved_ = true;
+    owner_.runtime().visibleChanges().note();
+    for (Transform* c : children_) c->markDirty();
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
@@ -166,7 +176,9 @@ Vec3 Transform::transformPoint(Vec3 local) const {
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     updateWorld();
-    return divided(rotateZ(world - worldPosition_, -worldRotation_), worldScale_);
+    const Vec3 turned = rotateZ(world - worldPosition_, -worldRotation_);
+    // Most transforms are not scaled: spares three divisions.
+    return worldScale_ == Vec3{1, 1, 1} ? turned : divided(turned, worldScale_);
 }
 
 }  // namespace engine

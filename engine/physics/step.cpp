@@ -17,8 +17,9 @@ void PhysicsState::step() {
 void PhysicsState::syncTransforms() {
     // Scripts move transforms; a body follows before the step. Bodies first: a reshaped
     // collider refits at its body's new pose.
+    // A transform that did not move since the bridge last cleared it needs no look.
     for (BodySlot& b : bodies_)
-        if (b.body && b.body->IsEnabled()) syncBody(b);
+        if (b.body && b.transform->moved() && b.body->IsEnabled()) syncBody(b);
     // The test for a collider with nothing to do is syncCollider's own, here without a call.
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         const ColliderSlot& c = colliders_[i];
@@ -67,6 +68,7 @@ void PhysicsState::restoreFrozen() {
 }
 
 void PhysicsState::writeBack() {
+    bool parentsMoved = false;
     for (BodySlot& b : bodies_) {
         b.written = false;
         if (!b.body || !b.body->IsEnabled() || !b.body->IsAwake()) continue;
@@ -75,13 +77,16 @@ void PhysicsState::writeBack() {
         if (p == b.seenPosition && angle == b.seenAngle) continue;
         Transform& t = *b.transform;
         t.setPose({p.x, p.y, t.position().z}, angle / kRadiansPerDegree);
+        b.synced = poseOf(t);
         b.seenPosition = p;
         b.seenAngle = angle;
         b.written = true;
+        parentsMoved = parentsMoved || !t.children().empty();
     }
-    // Read back once all are written: a parent's body moves its children's transforms.
-    for (BodySlot& b : bodies_)
-        if (b.written) b.synced = poseOf(*b.transform);
+    // A parent's body moves its children's transforms: those read back once all are written.
+    if (parentsMoved)
+        for (BodySlot& b : bodies_)
+            if (b.written) b.synced = poseOf(*b.transform);
     // What the step itself moved needs no collider refit before the next one.
     for (const ColliderSlot& c : colliders_)
         if (c.live && c.body >= 0 && bodies_[c.body].written) c.transform->clearMoved();
