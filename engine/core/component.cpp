@@ -6,12 +6,10 @@
 namespace engine {
 
 GameObject& Component::gameObject() const {
-    // The registry directly: scripts ask for their object many times a frame.
-    GameObject* object = runtime_ ? runtime_->registry().find(owner_) : nullptr;
-    if (!object)
+    if (!object_)
         throw MissingReference(owner_.valid() ? "the script's object is destroyed"
                                               : "the component is not on an object");
-    return *object;
+    return *object_;
 }
 
 Runtime& Component::runtime() const {

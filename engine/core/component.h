@@ -59,6 +59,9 @@ private:
     void refreshLive();  // re-evaluates isActiveAndEnabled and notifies on a change
 
     ObjectId owner_;
+    // The owner while it is in the registry, or nullptr: scripts ask for it many times a
+    // frame, and its id would only be looked up to give the same answer.
+    GameObject* object_ = nullptr;
     Runtime* runtime_ = nullptr;
     bool enabled_ = true;
     bool awake_ = false;

@@ -13,8 +13,10 @@ GameObject::GameObject(Runtime& runtime, ObjectId id, std::string name, Scene* s
 GameObject::~GameObject() {
     // A component held elsewhere for a while (a handler still running on it) outlives its
     // object and still reaches its runtime; the runtime cuts it off when it ends itself.
-    for (auto& c : components_)
+    for (auto& c : components_) {
+        c->object_ = nullptr;
         if (c.use_count() > 1) runtime_->outlived(c);
+    }
 }
 
 std::string GameObject::path() const {
@@ -50,6 +52,7 @@ void GameObject::setScene(Scene* scene) {
 Component& GameObject::addComponent(std::shared_ptr<Component> component) {
     Component& ref = *component;
     ref.owner_ = id_;
+    ref.object_ = this;
     ref.runtime_ = runtime_;
     components_.push_back(std::move(component));
     if (awake_) runtime_->wakeComponent(ref);

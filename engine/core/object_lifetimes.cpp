@@ -75,6 +75,7 @@ GameObject& ObjectLifetimes::instantiate(const GameObject& original, Transform* 
         for (const auto& c : from.components_) {
             auto copy = c->type().clone(*c);
             copy->owner_ = to.id_;
+            copy->object_ = &to;
             copy->runtime_ = &runtime_;
             to.components_.push_back(std::move(copy));
         }
@@ -145,6 +146,7 @@ void ObjectLifetimes::destroyTree(GameObject& object) {
         }
     }
     for (Transform* child : object.transform_.children()) destroyTree(child->gameObject());
+    for (auto& c : object.components_) c->object_ = nullptr;
     runtime_.registry_.retire(object);
 }
 
