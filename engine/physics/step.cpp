@@ -81,13 +81,14 @@ void PhysicsState::writeBack() {
         b.seenPosition = p;
         b.seenAngle = angle;
         b.written = true;
+        // What the step itself moved needs no sync or collider refit before the next one.
+        t.clearMoved();
         parentsMoved = parentsMoved || !t.children().empty();
     }
-    // A parent's body moves its children's transforms: those read back once all are written.
-    if (parentsMoved)
-        for (BodySlot& b : bodies_)
-            if (b.written) b.synced = poseOf(*b.transform);
-    // What the step itself moved needs no collider refit before the next one.
+    if (!parentsMoved) return;
+    // A parent's body moves its children's transforms, and the colliders it carries there.
+    for (BodySlot& b : bodies_)
+        if (b.written) b.synced = poseOf(*b.transform);
     for (const ColliderSlot& c : colliders_)
         if (c.live && c.body >= 0 && bodies_[c.body].written) c.transform->clearMoved();
 }
