@@ -74,6 +74,7 @@ void PhysicsState::applySettings(Rigidbody2D& rb) {
     if (body->GetType() != type) {
         const CarriedTouches carry(contacts_);  // the same touches, on a body of a new type
         body->SetType(type);
+        fixturesChanged_ = true;
     }
 
     const Constraints c = rb.constraints_;

@@ -101,6 +101,7 @@ void PhysicsState::dropFixture(ColliderSlot& c) {
     if (c.fixture) {
         c.fixture->GetBody()->DestroyFixture(c.fixture);
         c.fixture = nullptr;
+        fixturesChanged_ = true;
         if (c.body >= 0) refreshMass(bodies_[c.body]);
     }
     if (c.staticBody) {
@@ -144,6 +145,7 @@ void PhysicsState::buildCollider(int index) {
     def.filter.maskBits = static_cast<std::uint16_t>(c.component->collidesWith_);
     def.userData.pointer = idOf(index);
     c.fixture = on->CreateFixture(&def);
+    fixturesChanged_ = true;
     if (c.body >= 0) refreshMass(bodies_[c.body]);
 }
 

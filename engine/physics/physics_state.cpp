@@ -57,6 +57,7 @@ void PhysicsState::SayGoodbye(b2Fixture* fixture) {
         colliders_[index].fixture = nullptr;
         colliders_[index].stale = true;
     }
+    fixturesChanged_ = true;
 }
 
 }  // namespace engine

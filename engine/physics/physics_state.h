@@ -149,7 +149,8 @@ private:
     void syncCollider(int index);
     void reshape(int index, const BoxShape& box);
 
-    // body_sync.cpp
+    // step.cpp
+    void settleContinuity();
     void syncTransforms();
     void holdFrozen();
     void restoreFrozen();
@@ -165,7 +166,8 @@ private:
     b2World world_{{0.0f, -9.81f}};
     b2Body* ground_ = nullptr;
     std::vector<BodySlot> bodies_;
-    bool anyFrozen_ = false;  // a body was ever given a frozen axis: the passes for them run
+    bool anyFrozen_ = false;       // a body was ever given a frozen axis: the passes for them run
+    bool fixturesChanged_ = true;  // a fixture was made or dropped, or a body changed type
     std::vector<ColliderSlot> colliders_;
     std::vector<JointSlot> joints_;
     std::vector<int> freeBodies_;

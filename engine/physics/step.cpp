@@ -5,6 +5,7 @@
 namespace engine {
 
 void PhysicsState::step() {
+    if (fixturesChanged_) settleContinuity();
     syncTransforms();
     holdFrozen();
     world_.Step(static_cast<float>(PhysicsWorld::kStep), kVelocityIterations, kPositionIterations);
@@ -12,6 +13,17 @@ void PhysicsState::step() {
     writeBack();
     dropEndedCarries();
     deliverContacts();
+}
+
+void PhysicsState::settleContinuity() {
+    // Box2D looks for times of impact only where a dynamic body meets a static or kinematic
+    // one (or a bullet, which the engine never makes). With no box on a body of those kinds
+    // the search can find nothing, so it is not run.
+    bool needed = false;
+    for (b2Body* b = world_.GetBodyList(); b && !needed; b = b->GetNext())
+        needed = b->GetType() != b2_dynamicBody && b->GetFixtureList() != nullptr;
+    world_.SetContinuousPhysics(needed);
+    fixturesChanged_ = false;
 }
 
 void PhysicsState::syncTransforms() {

@@ -55,6 +55,40 @@ TEST_F(PhysicsTest, FrozenBodiesThatOverlapKeepTheirTouchAndPartWhenOneIsFreed) 
     EXPECT_EQ(touches("right").others, Names{"left"}) << "one touch throughout";
 }
 
+// The search for times of impact is skipped while no box sits on a static or kinematic
+// body; it must come back as soon as one does, or a fast box passes through a thin wall.
+TEST_F(PhysicsTest, AFastBoxStopsAtAThinWallHoweverTheWallCameToBe) {
+    struct Case {
+        const char* what;
+        bool wallLate;   // off at the start, on after the world ran without it
+        bool kinematic;  // the wall is a kinematic body's box rather than a static box
+    };
+    const Case cases[] = {
+        {"static wall from the start", false, false},
+        {"static wall switched on later", true, false},
+        {"kinematic wall switched on later", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load([&] {
+            GameObject& wall = box("wall", {5, 0}, {0.1f, 4}, c.kinematic ? Dynamic : Static);
+            if (c.kinematic) wall.getComponent<Rigidbody2D>().setBodyType(BodyType::Kinematic);
+            box("shot", {0, 0}, {0.2f, 0.2f}, Dynamic);
+        });
+        Rigidbody2D& shot = body("shot");
+        shot.setGravityScale(0);
+        if (c.wallLate) {
+            collider("wall").setEnabled(false);
+            steps(5);
+            collider("wall").setEnabled(true);
+        }
+        shot.setVelocity({600, 0});  // ten units a step, a hundred times the wall's width
+        steps(10);
+        EXPECT_LT(transform("shot").position().x, 5) << "it went through the wall";
+        EXPECT_EQ(touches("shot").others, Names{"wall"});
+    }
+}
+
 TEST_F(PhysicsTest, EachConstraintSettingReplacesThePreviousOne) {
     using C = Constraints;
     struct Case {
