@@ -38,6 +38,7 @@ int PhysicsState::ensureBody(Rigidbody2D& rb) {
 }
 
 void PhysicsState::enableBody(Rigidbody2D& rb) {
+    walkNeeded_ = true;
     BodySlot& b = bodies_[ensureBody(rb)];
     b.body->SetEnabled(true);
     b.body->SetAwake(true);
@@ -45,6 +46,7 @@ void PhysicsState::enableBody(Rigidbody2D& rb) {
 }
 
 void PhysicsState::disableBody(Rigidbody2D& rb) {
+    walkNeeded_ = true;
     b2Body* body = this->body(rb);
     if (!body) return;
     body->SetEnabled(false);
@@ -52,6 +54,7 @@ void PhysicsState::disableBody(Rigidbody2D& rb) {
 }
 
 void PhysicsState::destroyBody(Rigidbody2D& rb) {
+    walkNeeded_ = true;
     const PhysicsSlot slot = rb.slot_.value;
     if (!slot.valid()) return;
     forgetCarriedOn(slot.index);
@@ -67,6 +70,7 @@ void PhysicsState::destroyBody(Rigidbody2D& rb) {
 }
 
 void PhysicsState::applySettings(Rigidbody2D& rb) {
+    walkNeeded_ = true;
     if (!rb.slot_.value.valid()) return;
     BodySlot& b = bodies_[rb.slot_.value.index];
     b2Body* body = b.body;
@@ -97,6 +101,7 @@ void PhysicsState::applySettings(Rigidbody2D& rb) {
 }
 
 b2Body* PhysicsState::jointBody(Rigidbody2D* rb) {
+    walkNeeded_ = true;
     if (!rb) {
         if (!ground_) {
             b2BodyDef def;
@@ -138,6 +143,7 @@ void PhysicsState::forgetCarriedOn(int body) {
 }
 
 void PhysicsState::markCollidersBelow(const Transform& top) {
+    walkNeeded_ = true;
     for (ColliderSlot& c : colliders_)
         if (c.live && c.transform->isChildOf(top)) c.stale = true;
 }

@@ -15,6 +15,21 @@ void BoxCollider2D::describe(TypeBuilder<BoxCollider2D>& t) {
     t.field("collidesWith", &BoxCollider2D::collidesWith_).range(0, 0xFFFF);
 }
 
+void BoxCollider2D::setSize(Vec2 size) {
+    size_ = {size.x, size.y, 0};
+    reshaped();
+}
+
+void BoxCollider2D::setOffset(Vec2 offset) {
+    offset_ = {offset.x, offset.y, 0};
+    reshaped();
+}
+
+void BoxCollider2D::reshaped() {
+    changed_ = true;
+    if (PhysicsState* physics = physicsOf(*this)) physics->colliderReshaped();
+}
+
 void BoxCollider2D::onEnable() {
     if (PhysicsState* physics = physicsOf(*this)) physics->enableCollider(*this);
 }

@@ -24,10 +24,7 @@ public:
 
     // Changes take effect before the next step.
     Vec2 size() const { return size_.xy(); }
-    void setSize(Vec2 size) {
-        size_ = {size.x, size.y, 0};
-        changed_ = true;
-    }
+    void setSize(Vec2 size);
     Vec2 offset() const { return offset_.xy(); }
     bool sensor() const { return sensor_; }
     void setSensor(bool sensor) { sensor_ = sensor; }  // before the collider is enabled
@@ -38,10 +35,7 @@ public:
         category_ = bits;
         collidesWith_ = collidesWith;
     }
-    void setOffset(Vec2 offset) {
-        offset_ = {offset.x, offset.y, 0};
-        changed_ = true;
-    }
+    void setOffset(Vec2 offset);
 
 protected:
     void onEnable() override;
@@ -50,6 +44,7 @@ protected:
 
 private:
     friend class PhysicsState;
+    void reshaped();
 
     Vec3 size_{1, 1, 0};
     Vec3 offset_{};

@@ -52,12 +52,14 @@ ColliderSlot* PhysicsState::reportedCollider(ColliderId id) {
 }
 
 void PhysicsState::enableCollider(BoxCollider2D& collider) {
+    walkNeeded_ = true;
     const int index = colliderSlot(collider);
     colliders_[index].live = true;
     buildCollider(index);
 }
 
 void PhysicsState::disableCollider(BoxCollider2D& collider) {
+    walkNeeded_ = true;
     // Dropping the fixture ends its contacts; enabling it again begins them anew.
     if (!collider.slot_.value.valid()) return;
     ColliderSlot& c = colliders_[collider.slot_.value.index];
@@ -67,6 +69,7 @@ void PhysicsState::disableCollider(BoxCollider2D& collider) {
 }
 
 void PhysicsState::destroyCollider(BoxCollider2D& collider) {
+    walkNeeded_ = true;
     if (!collider.slot_.value.valid()) return;
     const int index = collider.slot_.value.index;
     dropFixture(colliders_[index]);
@@ -80,6 +83,7 @@ void PhysicsState::destroyCollider(BoxCollider2D& collider) {
 }
 
 void PhysicsState::ignore(BoxCollider2D& a, BoxCollider2D& b, bool ignore) {
+    walkNeeded_ = true;
     const int ia = colliderSlot(a);
     const int ib = colliderSlot(b);
     filter_.set(idOf(ia), idOf(ib), ignore);
@@ -215,6 +219,7 @@ void PhysicsState::reshape(int index, const BoxShape& box) {
     if (c.body >= 0) refreshMass(bodies_[c.body]);
     b2Body* on = c.fixture->GetBody();
     on->SetTransform(on->GetPosition(), on->GetAngle());  // refits its broad-phase box
+    on->SetAwake(true);  // asleep, it would not touch what the box now reaches
 }
 
 }  // namespace engine

@@ -129,6 +129,7 @@ void PhysicsState::dropEndedCarries() {
 }
 
 void PhysicsState::letGo(const Transform& transform) {
+    walkNeeded_ = true;
     const Rigidbody2D* carrier = nullptr;
     for (const Transform* t = &transform; t && !carrier; t = t->parent())
         carrier = t->gameObject().findComponent<Rigidbody2D>();

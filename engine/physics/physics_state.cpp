@@ -49,6 +49,7 @@ void PhysicsState::SayGoodbye(b2Joint* joint) {
 }
 
 void PhysicsState::SayGoodbye(b2Fixture* fixture) {
+    walkNeeded_ = true;
     // Fixtures are dropped before their bodies; this only guards against a missed one.
     const ColliderId id = colliderIdOf(fixture);
     const int index = slotOf(id);

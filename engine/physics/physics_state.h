@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "engine/core/visible_changes.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/physics_slot.h"
 #include "engine/physics/physics_world.h"
@@ -100,7 +101,9 @@ public:
     PhysicsState& operator=(const PhysicsState&) = delete;
 
     // One step: transforms to bodies, the Box2D step, bodies back to transforms, contacts.
-    void step();
+    // `changes` is the run's count of visible changes (nullptr: none kept), which tells
+    // whether any transform moved since the last step.
+    void step(const VisibleChanges* changes);
 
     // Bodies.
     b2Body* body(const Rigidbody2D& rb) const;
@@ -117,6 +120,7 @@ public:
     void disableCollider(BoxCollider2D& collider);
     void destroyCollider(BoxCollider2D& collider);
     void ignore(BoxCollider2D& a, BoxCollider2D& b, bool ignore);
+    void colliderReshaped() { walkNeeded_ = true; }  // its fixture is fitted at the next step
     // A finger let go of the object: the touches of its body kept quiet through a rebuild
     // begin anew.
     void letGo(const Transform& transform);
@@ -154,7 +158,7 @@ private:
     void syncTransforms();
     void holdFrozen();
     void restoreFrozen();
-    void writeBack();
+    bool writeBack();  // whether a body with children moved
 
     // contacts.cpp
     void dropEndedCarries();
@@ -168,6 +172,10 @@ private:
     std::vector<BodySlot> bodies_;
     bool anyFrozen_ = false;       // a body was ever given a frozen axis: the passes for them run
     bool fixturesChanged_ = true;  // a fixture was made or dropped, or a body changed type
+    // The walk of syncTransforms can be spared: nothing called in since the last write-back,
+    // which left every transform the bridge watches clean, and the change count then.
+    bool walkNeeded_ = true;
+    std::uint64_t quietAt_ = 0;
     std::vector<ColliderSlot> colliders_;
     std::vector<JointSlot> joints_;
     std::vector<int> freeBodies_;

@@ -23,7 +23,7 @@ void PhysicsWorld::physicsStep(double dt) {
     accumulator_ += dt;
     int taken = 0;
     while (accumulator_ >= kStep - kSlack && taken < kMaxStepsPerFrame) {
-        state_->step();
+        state_->step(runtime() ? &runtime()->visibleChanges() : nullptr);
         accumulator_ -= kStep;
         ++taken;
         ++steps_;

@@ -4,13 +4,17 @@
 
 namespace engine {
 
-void PhysicsState::step() {
+void PhysicsState::step(const VisibleChanges* changes) {
     if (fixturesChanged_) settleContinuity();
-    syncTransforms();
+    // A transform that moves from clean is noted as a visible change: with the count as it
+    // was after the last write-back, no transform the bridge watches has moved.
+    if (walkNeeded_ || !changes || changes->count() != quietAt_) syncTransforms();
     holdFrozen();
     world_.Step(static_cast<float>(PhysicsWorld::kStep), kVelocityIterations, kPositionIterations);
     restoreFrozen();
-    writeBack();
+    // A parent's write leaves the transforms below it dirty, and their moves unnoted.
+    walkNeeded_ = writeBack();
+    if (changes) quietAt_ = changes->count();
     dropEndedCarries();
     deliverContacts();
 }
@@ -79,7 +83,7 @@ void PhysicsState::restoreFrozen() {
     }
 }
 
-void PhysicsState::writeBack() {
+bool PhysicsState::writeBack() {
     bool parentsMoved = false;
     for (BodySlot& b : bodies_) {
         b.written = false;
@@ -97,12 +101,13 @@ void PhysicsState::writeBack() {
         t.clearMoved();
         parentsMoved = parentsMoved || !t.children().empty();
     }
-    if (!parentsMoved) return;
+    if (!parentsMoved) return false;
     // A parent's body moves its children's transforms, and the colliders it carries there.
     for (BodySlot& b : bodies_)
         if (b.written) b.synced = poseOf(*b.transform);
     for (const ColliderSlot& c : colliders_)
         if (c.live && c.body >= 0 && bodies_[c.body].written) c.transform->clearMoved();
+    return true;
 }
 
 }  // namespace engine

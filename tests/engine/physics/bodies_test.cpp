@@ -171,6 +171,61 @@ TEST_F(PhysicsTest, AMovedTransformMovesItsBodyBeforeTheNextStep) {
     }
 }
 
+// Once everything rests, steps pass without a look at the transforms; the first change
+// after them must still reach the bodies.
+TEST_F(PhysicsTest, AChangeAfterTheWorldWentQuietStillReachesItsBody) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* touched;
+    };
+    const Case cases[] = {
+        {"its transform moved",
+         [this] {
+             transform("box").setPosition({6, 1, 0});
+         },
+         "target"},
+        {"its parent moved",
+         [this] {
+             transform("holder").setLocalPosition({6, 0, 0});
+         },
+         "target"},
+        {"its box grown",
+         [this] {
+             collider("box").setSize({3.5f, 1});
+         },
+         "neighbour"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load([&] {
+            box("floor", {0, 0}, {20, 1}, Static);
+            GameObject& holder = object("holder", {0, 0});
+            box("box", {0, 1}, {1, 1}, Dynamic, &holder.transform());
+            box("neighbour", {2, 1}, {1, 1}, Dynamic);
+            box("target", {6, 1.5f}, {1, 1}, Static);
+        });
+        steps(120);  // at rest, and asleep
+        ASSERT_EQ(touches("box").others, Names{"floor"});
+        c.change();
+        steps(2);
+        EXPECT_EQ(touches("box").others, (Names{"floor", c.touched}));
+    }
+}
+
+TEST_F(PhysicsTest, ABodyUnderAFallingBodyGoesWithItEveryStep) {
+    load([&] {
+        GameObject& carrier = box("carrier", {0, 5}, {1, 1}, Dynamic);
+        box("rider", {3, 0}, {1, 1}, Dynamic, &carrier.transform());
+        box("catcher", {3, 1}, {1, 1}, Dynamic);
+    });
+    body("rider").setBodyType(BodyType::Kinematic);
+    body("catcher").setGravityScale(0);
+    steps(60);
+    EXPECT_LT(transform("carrier").position().y, 1);
+    EXPECT_EQ(touches("rider").others, Names{"catcher"}) << "the rider's body came down too";
+}
+
 TEST_F(PhysicsTest, ReparentingKeepsTheBodyWherePosesComeBackAsLocalValues) {
     load([&] {
         GameObject& parent = object("parent", {2, 1});
