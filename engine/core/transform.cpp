@@ -123,6 +123,10 @@ void Transform::markDirty() {
     if (dirty_) return;
     dirty_ = true;
     owner_.runtime().visibleChanges().note();
+    if (!children_.empty()) markChildrenDirty();
+}
+
+void Transform::markChildrenDirty() {
     for (Transform* c : children_) c->markDirty();
 }
 
@@ -166,7 +170,7 @@ void Transform::setPose(Vec3 world, float worldDegrees) {
     worldRotation_ = worldDegrees;
     moved_ = true;
     owner_.runtime().visibleChanges().note();
-    for (Transform* c : children_) c->markDirty();
+    if (!children_.empty()) markChildrenDirty();
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
@@ -174,10 +178,8 @@ Vec3 Transform::transformPoint(Vec3 local) const {
     return worldPosition_ + rotateZ(scaled(local, worldScale_), worldRotation_);
 }
 
-Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    updateWorld();
+Vec3 Transform::inverseTurnedOrScaled(Vec3 world) const {
     const Vec3 turned = rotateZ(world - worldPosition_, -worldRotation_);
-    // Most transforms are not scaled: spares three divisions.
     return worldScale_ == Vec3{1, 1, 1} ? turned : divided(turned, worldScale_);
 }
 

@@ -69,7 +69,13 @@ public:
     }
 
     // Local coordinates of a world point, and back.
-    Vec3 inverseTransformPoint(Vec3 world) const;
+    // Inline: the physics bridge turns every moving body's pose into its parent's space.
+    Vec3 inverseTransformPoint(Vec3 world) const {
+        updateWorld();
+        // Most transforms are neither turned nor scaled: spares a sin, a cos and divisions.
+        if (worldRotation_ == 0 && worldScale_ == Vec3{1, 1, 1}) return world - worldPosition_;
+        return inverseTurnedOrScaled(world);
+    }
     Vec3 transformPoint(Vec3 local) const;
 
 private:
@@ -78,6 +84,9 @@ private:
     friend class ObjectLifetimes;
     friend class SceneSet;
     void markDirty();
+    // Out of line, so that the paths of a transform without children stay short.
+    [[gnu::noinline]] void markChildrenDirty();
+    Vec3 inverseTurnedOrScaled(Vec3 world) const;
     void updateWorld() const {
         if (dirty_) computeWorld();
     }
