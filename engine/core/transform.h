@@ -83,6 +83,8 @@ private:
     friend class Runtime;
     friend class ObjectLifetimes;
     friend class SceneSet;
+    // Every move of a clean transform is noted as a visible change of its runtime: the
+    // physics bridge counts on it to pass over steps after which nothing moved.
     void markDirty();
     // Out of line, so that the paths of a transform without children stay short.
     [[gnu::noinline]] void markChildrenDirty();
