@@ -31,9 +31,9 @@ void PhysicsState::settleContinuity() {
 }
 
 void PhysicsState::syncTransforms() {
-    // Scripts move transforms; a body follows before the step. Bodies first: a reshaped
-    // collider refits at its body's new pose.
-    // A transform that did not move since the bridge last cleared it needs no look.
+    // Scripts move transforms; a body follows before the step, unless its transform did not
+    // move since the bridge last cleared it. Bodies first: a reshaped collider refits at its
+    // body's new pose.
     for (BodySlot& b : bodies_)
         if (b.body && b.transform->moved() && b.body->IsEnabled()) syncBody(b);
     // The test for a collider with nothing to do is syncCollider's own, here without a call.
