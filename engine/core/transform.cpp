@@ -160,15 +160,12 @@ void Transform::setPose(Vec3 world, float worldDegrees) {
         localPosition_ = world;
         localRotation_ = worldDegrees;
     }
-    if (dirty_) {
-        moved_ = true;
-        return;
-    }
+    moved_ = true;
+    if (dirty_) return;  // the world pose is derived on the next read
     // A clean transform keeps its scale, and its world pose is the one given: only the
     // subtree below derives again. The physics bridge writes every moving body so.
     worldPosition_ = world;
     worldRotation_ = worldDegrees;
-    moved_ = true;
     owner_.runtime().visibleChanges().note();
     if (!children_.empty()) markChildrenDirty();
 }

@@ -172,8 +172,8 @@ private:
     std::vector<BodySlot> bodies_;
     bool anyFrozen_ = false;       // a body was ever given a frozen axis: the passes for them run
     bool fixturesChanged_ = true;  // a fixture was made or dropped, or a body changed type
-    // The walk of syncTransforms can be spared: nothing called in since the last write-back,
-    // which left every transform the bridge watches clean, and the change count then.
+    // The walk of syncTransforms is spared while nothing has called in since the last
+    // write-back and the run's change count is still what it was then (quietAt_).
     bool walkNeeded_ = true;
     std::uint64_t quietAt_ = 0;
     std::vector<ColliderSlot> colliders_;
